@@ -1,0 +1,3 @@
+#include "app/Program.h"
+
+int Program::Main(int, char**) { return 0; }

@@ -1,0 +1,29 @@
+#include "Component.h"
+
+#include "GameObject.h"
+#include "Log.h"
+#include "World.h"
+
+Component::~Component() = default;
+
+Transform* Component::transform() const { return owner->transform(); }
+const std::string& Component::name() const { return owner->name; }
+
+void Component::SetEnabled(bool value) { World::SetComponentEnabled(this, value); }
+
+bool Component::isActiveAndEnabled() const { return isEnabled && owner && owner->activeInHierarchy(); }
+
+Coroutine Component::StartCoroutine(Routine routine) {
+    if (!owner || !owner->activeInHierarchy() || IsDestroyRequested()) {
+        Debug::LogError(std::string("Coroutine couldn't be started because the game object '") +
+                        (owner ? owner->name : std::string("?")) + "' is inactive!");
+        return {};
+    }
+    return RoutineScheduler::Start(this, std::move(routine));
+}
+
+void Component::StopCoroutine(const Coroutine& routine) {
+    if (routine.State() && routine.State()->owner == this) RoutineScheduler::Stop(routine.State());
+}
+
+void Component::StopAllCoroutines() { RoutineScheduler::StopAllOf(this); }

@@ -1,0 +1,31 @@
+#include "ComponentRegistry.h"
+
+#include <map>
+
+namespace {
+std::map<std::string, ComponentType, std::less<>>& Table() {
+    static std::map<std::string, ComponentType, std::less<>> table;
+    return table;
+}
+}
+
+void ComponentRegistry::Register(ComponentType type) {
+    std::string key = type.name;
+    Table()[key] = std::move(type);
+}
+
+const ComponentType* ComponentRegistry::Find(const std::string& name) {
+    auto it = Table().find(name);
+    return it == Table().end() ? nullptr : &it->second;
+}
+
+int ComponentRegistry::ExecutionOrderOf(const char* name) {
+    auto it = Table().find(std::string_view(name));
+    return it == Table().end() ? 0 : it->second.executionOrder;
+}
+
+std::vector<std::string> ComponentRegistry::Names() {
+    std::vector<std::string> out;
+    for (auto& [k, v] : Table()) out.push_back(k);
+    return out;
+}

@@ -1,0 +1,71 @@
+#include "Fields.h"
+
+#include <cstdio>
+
+Json SaveFloats(const float* v, int n) {
+    Json a = Json::array();
+    for (int i = 0; i < n; ++i) a.push_back(v[i]);
+    return a;
+}
+
+void LoadFloats(const Json& j, float* v, int minCount, int maxCount) {
+    if (!j.is_array() || (int)j.size() < minCount || (int)j.size() > maxCount)
+        throw FieldError("expected a list of " + std::to_string(minCount) +
+                         (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers, found " + j.dump());
+    for (size_t i = 0; i < j.size(); ++i) {
+        if (!j[i].is_number()) throw FieldError("expected numbers, found " + j.dump());
+        v[i] = j[i].get<float>();
+    }
+}
+
+void FieldCodec<Color>::Load(const Json& j, Color& c, FieldContext&) {
+    if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        unsigned r = 0, g = 0, b = 0, a = 255;
+        int n = 0;
+        if (s.size() == 7 || s.size() == 9) n = std::sscanf(s.c_str(), "#%02x%02x%02x%02x", &r, &g, &b, &a);
+        if (n < 3) throw FieldError("expected a colour like \"#RRGGBB\" or \"#RRGGBBAA\", found " + j.dump());
+        c = Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
+        return;
+    }
+    float v[4] = {1, 1, 1, 1};
+    LoadFloats(j, v, 3, 4);
+    c = Color(v[0], v[1], v[2], v[3]);
+}
+
+std::vector<std::string> Fields::UnusedNames() const {
+    std::vector<std::string> out;
+    if (data.is_object())
+        for (auto& [k, v] : data.items())
+            if (!used.count(k)) out.push_back(k);
+    return out;
+}
+
+namespace {
+Fields::Invoker FindMethod(Object* target, const std::string& method) {
+    if (auto* go = dynamic_cast<GameObject*>(target)) {
+        if (method == "SetActive")
+            return [](Object* t, const Json& args) {
+                bool v = !args.empty() && (args[0].is_boolean() ? args[0].get<bool>() : args[0].get<int>() != 0);
+                static_cast<GameObject*>(t)->SetActive(v);
+            };
+        return {};
+    }
+    auto* c = dynamic_cast<Component*>(target);
+    if (!c) return {};
+    Json none = Json::object();
+    Fields f(Fields::Mode::FindMethod, none, nullptr);
+    f.wantedMethod = method;
+    c->Describe(f);
+    return f.foundMethod;
+}
+}
+
+bool HasDescribedMethod(Object* target, const std::string& method) { return (bool)FindMethod(target, method); }
+
+bool InvokeDescribedMethod(Object* target, const std::string& method, const Json& args) {
+    auto invoke = FindMethod(target, method);
+    if (!invoke) return false;
+    invoke(target, args);
+    return true;
+}

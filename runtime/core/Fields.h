@@ -1,0 +1,289 @@
+#pragma once
+// Fields: the one description of a component's settings and click handlers.
+//
+//   void Describe(Fields& f) override {
+//       f("rowsCount", rowsCount);
+//       f("gridPiece", gridPiece);                        // a Ref<GridPiece>
+//       f.Method("OnPlayButtonClick", &MainMenuGUI::OnPlayButtonClick);
+//   }
+//
+// The same call serves four uses, chosen by the mode:
+//   Load        JSON -> fields (scene files, templates, the second half of a copy)
+//   Save        fields -> JSON (the state dump, the first half of a copy)
+//   FindMethod  looks a handler up by name, for events wired in scene data
+// How references and resources appear in the JSON is left to a FieldContext:
+// a scene file names objects by path ("@Board/Container:GridPiecesContainer"),
+// a copy by instance id so references inside the copied tree can be remapped.
+#include <functional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Asset.h"
+#include "Event.h"
+#include "GameObject.h"
+#include "Math.h"
+#include "Ref.h"
+#include "Resources.h"
+
+using Json = nlohmann::json;
+
+// A field value that does not fit its field; the message names the field.
+struct FieldError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class FieldContext {
+public:
+    virtual ~FieldContext() = default;
+    virtual Json SaveRef(Object* target) = 0;         // null target gives JSON null
+    virtual Object* LoadRef(const Json& value) = 0;   // throws FieldError when it names nothing
+};
+
+template <class T, class = void> struct FieldCodec;
+
+class Fields {
+public:
+    enum class Mode { Load, Save, FindMethod };
+    using Invoker = std::function<void(Object* target, const Json& args)>;
+
+    Fields(Mode m, Json& d, FieldContext* c) : mode(m), data(d), context(c) {}
+
+    template <class T> Fields& operator()(const char* name, T& value);
+    template <class C, class... A> Fields& Method(const char* name, void (C::*method)(A...));
+
+    Mode GetMode() const { return mode; }
+    FieldContext& Context() { return *context; }
+    // Load: names present in the data that no field took (a typo in a scene file).
+    std::vector<std::string> UnusedNames() const;
+
+    // FindMethod: the handler wanted, and what was found.
+    std::string wantedMethod;
+    Invoker foundMethod;
+
+private:
+    Mode mode;
+    Json& data;
+    FieldContext* context;
+    std::set<std::string> used;
+};
+
+// Calls a handler described by `target` (a component, or a GameObject's
+// SetActive) with arguments given as JSON. False when there is no such handler.
+bool InvokeDescribedMethod(Object* target, const std::string& method, const Json& args);
+bool HasDescribedMethod(Object* target, const std::string& method);
+
+// ---- codecs ---------------------------------------------------------------
+
+template <class T> concept Describable = requires(T& t, Fields& f) { t.Describe(f); };
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
+    static Json Save(const T& v, FieldContext&) { return v; }
+    static void Load(const Json& j, T& v, FieldContext&) {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (j.is_boolean()) { v = j.get<bool>(); return; }
+            if (j.is_number_integer()) { v = j.get<int>() != 0; return; }
+            throw FieldError("expected true or false, found " + j.dump());
+        } else if constexpr (std::is_integral_v<T>) {
+            if (!j.is_number_integer()) throw FieldError("expected a whole number, found " + j.dump());
+            v = j.get<T>();
+        } else {
+            if (!j.is_number()) throw FieldError("expected a number, found " + j.dump());
+            v = j.get<T>();
+        }
+    }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
+    static Json Save(const T& v, FieldContext&) { return (int)v; }
+    static void Load(const Json& j, T& v, FieldContext&) {
+        if (!j.is_number_integer()) throw FieldError("expected a whole number, found " + j.dump());
+        v = (T)j.get<int>();
+    }
+};
+
+template <> struct FieldCodec<std::string> {
+    static Json Save(const std::string& v, FieldContext&) { return v; }
+    static void Load(const Json& j, std::string& v, FieldContext&) {
+        if (!j.is_string()) throw FieldError("expected a text, found " + j.dump());
+        v = j.get<std::string>();
+    }
+};
+
+Json SaveFloats(const float* v, int n);
+void LoadFloats(const Json& j, float* v, int minCount, int maxCount);
+
+template <> struct FieldCodec<Vector2> {
+    static Json Save(const Vector2& v, FieldContext&) { return SaveFloats(&v.x, 2); }
+    static void Load(const Json& j, Vector2& v, FieldContext&) { LoadFloats(j, &v.x, 2, 2); }
+};
+template <> struct FieldCodec<Vector3> {
+    static Json Save(const Vector3& v, FieldContext&) { return SaveFloats(&v.x, 3); }
+    static void Load(const Json& j, Vector3& v, FieldContext&) { LoadFloats(j, &v.x, 2, 3); }
+};
+template <> struct FieldCodec<Color> {
+    static Json Save(const Color& v, FieldContext&) { return SaveFloats(&v.r, 4); }
+    static void Load(const Json& j, Color& v, FieldContext&);   // [r,g,b(,a)] or "#RRGGBB(AA)"
+};
+
+// A found object made to fit the field's type: a GameObject field takes the
+// object of a named component; a component field takes the component of that
+// type on a named object.
+template <class T> T* AdaptRef(Object* o) {
+    if (!o) return nullptr;
+    if constexpr (std::is_same_v<T, GameObject>) {
+        if (auto* go = dynamic_cast<GameObject*>(o)) return go;
+        if (auto* c = dynamic_cast<Component*>(o)) return c->gameObject();
+        return nullptr;
+    } else if constexpr (std::is_base_of_v<Component, T>) {
+        if (auto* t = dynamic_cast<T*>(o)) return t;
+        if (auto* go = dynamic_cast<GameObject*>(o)) return go->GetComponent<T>();
+        if (auto* c = dynamic_cast<Component*>(o)) return c->gameObject()->GetComponent<T>();
+        return nullptr;
+    } else {
+        return dynamic_cast<T*>(o);
+    }
+}
+
+template <class T> struct FieldCodec<Ref<T>> {
+    static Json Save(const Ref<T>& r, FieldContext& c) {
+        if constexpr (std::is_base_of_v<Asset, T>) {
+            T* a = r.get();
+            return a ? Json(a->resourcePath) : Json();
+        } else {
+            return c.SaveRef(r.get());
+        }
+    }
+    static void Load(const Json& j, Ref<T>& r, FieldContext& c) {
+        if (j.is_null()) { r = nullptr; return; }
+        if constexpr (std::is_base_of_v<Asset, T>) {
+            if (!j.is_string()) throw FieldError("expected a resource path, found " + j.dump());
+            T* a = Resources::Load<T>(j.get<std::string>());
+            if (!a) throw FieldError("no resource \"" + j.get<std::string>() + "\"");
+            r = a;
+        } else {
+            Object* o = c.LoadRef(j);
+            T* t = AdaptRef<T>(o);
+            if (!t) throw FieldError(j.dump() + " has no " + TypeNameOf() );
+            r = t;
+        }
+    }
+    static std::string TypeNameOf() {
+        if constexpr (requires { T::kTypeName; }) return T::kTypeName;
+        else return "object of the wanted type";
+    }
+};
+
+template <class T> struct FieldCodec<std::vector<T>> {
+    static Json Save(const std::vector<T>& v, FieldContext& c) {
+        Json a = Json::array();
+        for (auto& e : v) a.push_back(FieldCodec<T>::Save(e, c));
+        return a;
+    }
+    static void Load(const Json& j, std::vector<T>& v, FieldContext& c) {
+        if (!j.is_array()) throw FieldError("expected a list, found " + j.dump());
+        v.clear();
+        v.resize(j.size());
+        for (size_t i = 0; i < j.size(); ++i) {
+            try {
+                FieldCodec<T>::Load(j[i], v[i], c);
+            } catch (const FieldError& e) {
+                throw FieldError("[" + std::to_string(i) + "]: " + e.what());
+            }
+        }
+    }
+};
+
+// Plain records with a Describe of their own are nested JSON objects.
+template <class T> struct FieldCodec<T, std::enable_if_t<Describable<T> && !std::is_base_of_v<Object, T>>> {
+    static Json Save(const T& v, FieldContext& c) {
+        Json out = Json::object();
+        Fields f(Fields::Mode::Save, out, &c);
+        const_cast<T&>(v).Describe(f);
+        return out;
+    }
+    static void Load(const Json& j, T& v, FieldContext& c) {
+        if (!j.is_object()) throw FieldError("expected an object, found " + j.dump());
+        Json copy = j;
+        Fields f(Fields::Mode::Load, copy, &c);
+        v.Describe(f);
+        auto unused = f.UnusedNames();
+        if (!unused.empty()) throw FieldError("unknown field \"" + unused.front() + "\"");
+    }
+};
+
+// Events: persistent listeners as [{"target": "@Path:Type", "method": "Name", "args": [...]}].
+template <class... A> struct FieldCodec<Event<A...>> {
+    static Json Save(const Event<A...>& e, FieldContext& c) {
+        Json a = Json::array();
+        for (auto& l : e.persistent)
+            a.push_back({{"target", c.SaveRef(l.target.GetObject())}, {"method", l.method}, {"args", l.args}});
+        return a;
+    }
+    static void Load(const Json& j, Event<A...>& e, FieldContext& c) {
+        if (!j.is_array()) throw FieldError("expected a list of listeners, found " + j.dump());
+        e.persistent.clear();
+        for (auto& entry : j) {
+            if (!entry.is_object() || !entry.contains("target") || !entry.contains("method") || !entry["method"].is_string())
+                throw FieldError("a listener needs \"target\" and \"method\", found " + entry.dump());
+            PersistentListener l;
+            l.target.Reset(c.LoadRef(entry["target"]));
+            l.method = entry["method"].get<std::string>();
+            l.args = entry.value("args", Json::array());
+            if (!l.args.is_array()) throw FieldError("listener \"args\" must be a list");
+            if (!HasDescribedMethod(l.target.GetObject(), l.method))
+                throw FieldError(entry["target"].dump() + " has no handler \"" + l.method + "\"");
+            e.persistent.push_back(std::move(l));
+        }
+    }
+};
+
+// ---- Fields members -------------------------------------------------------
+
+template <class T> Fields& Fields::operator()(const char* name, T& value) {
+    if (mode == Mode::Save) {
+        data[name] = FieldCodec<T>::Save(value, *context);
+    } else if (mode == Mode::Load) {
+        auto it = data.find(name);
+        if (it == data.end()) return *this;
+        used.insert(name);
+        try {
+            FieldCodec<T>::Load(*it, value, *context);
+        } catch (const FieldError& e) {
+            throw FieldError(std::string("field \"") + name + "\": " + e.what());
+        } catch (const nlohmann::json::exception& e) {
+            throw FieldError(std::string("field \"") + name + "\": " + e.what());
+        }
+    }
+    return *this;
+}
+
+namespace fields_detail {
+template <class V> V ArgAt(const Json& args, size_t i) {
+    using D = std::decay_t<V>;
+    if (i >= args.size()) return D{};
+    return args[i].get<D>();
+}
+template <class C, class... A, size_t... I>
+void Call(C* target, void (C::*method)(A...), const Json& args, std::index_sequence<I...>) {
+    (target->*method)(ArgAt<A>(args, I)...);
+}
+}
+
+template <class C, class... A> Fields& Fields::Method(const char* name, void (C::*method)(A...)) {
+    if (mode == Mode::FindMethod && !foundMethod && wantedMethod == name) {
+        foundMethod = [method](Object* target, const Json& args) {
+            if (auto* c = dynamic_cast<C*>(target))
+                fields_detail::Call(c, method, args, std::index_sequence_for<A...>{});
+        };
+    }
+    return *this;
+}
+

@@ -1,0 +1,18 @@
+#pragma once
+// The debug log: one line per message, to standard error and optionally a file.
+// The last 200 lines are kept for the state dump.
+#include <deque>
+#include <string>
+
+class Debug {
+public:
+    static void Log(const std::string& message);
+    static void LogError(const std::string& message);
+    static void SetLogFile(const std::string& path);   // empty closes it
+    static void SetQuiet(bool quiet);                  // tests: keep stderr clean
+    static const std::deque<std::string>& RecentLines();
+    static void ClearRecent();
+    // True if any kept line equals `line` exactly.
+    static bool HasLine(const std::string& line);
+    static int CountLine(const std::string& line);
+};

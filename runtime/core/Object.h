@@ -1,0 +1,37 @@
+#pragma once
+// The base of everything that lives in a scene (objects and components).
+//
+// Liveness is tracked by a small shared "lifeline" that the object clears when
+// it is destroyed. A Ref<T> holds the lifeline, not the object, so it reads
+// empty afterwards instead of dangling. This is the generation-checked handle
+// idea in its simplest C++ form: no slot table, one pointer test per access.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class Object {
+public:
+    struct Lifeline { Object* target; };
+
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    uint64_t GetInstanceID() const { return instanceId; }
+    const std::shared_ptr<Lifeline>& GetLifeline() const { return lifeline; }
+    // True once Destroy has been asked for (the object still exists until the end of the frame).
+    bool IsDestroyRequested() const { return destroyRequested; }
+
+    // Looks an object up by its instance id; null when it no longer exists.
+    static Object* FindByInstanceID(uint64_t id);
+
+protected:
+    friend class World;
+    friend struct WorldAccess;
+    bool destroyRequested = false;
+
+private:
+    uint64_t instanceId;
+    std::shared_ptr<Lifeline> lifeline;
+};

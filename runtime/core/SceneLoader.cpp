@@ -1,0 +1,240 @@
+#include "SceneLoader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "ComponentRegistry.h"
+#include "Fatal.h"
+#include "Fields.h"
+#include "GameObject.h"
+#include "Resources.h"
+#include "World.h"
+
+namespace {
+struct PendingFields {
+    Component* component;
+    const Json* fields;
+    std::string objectPath;
+};
+
+class FileContext : public FieldContext {
+public:
+    std::vector<GameObject*>* roots = nullptr;
+
+    Json SaveRef(Object* target) override { return SceneLoader::RefToJson(target); }
+
+    Object* LoadRef(const Json& v) override {
+        if (v.is_null()) return nullptr;
+        if (!v.is_string()) throw FieldError("expected a reference like \"@Path:Type\", found " + v.dump());
+        std::string s = v.get<std::string>();
+        if (s.rfind("res:", 0) == 0) {
+            std::string path = s.substr(4), type;
+            size_t colon = path.rfind(':');
+            if (colon != std::string::npos) { type = path.substr(colon + 1); path = path.substr(0, colon); }
+            GameObject* t = Resources::Load<GameObject>(path);
+            if (!t) throw FieldError("no template \"" + path + "\" under Resources");
+            if (type.empty()) return t;
+            Component* c = t->GetComponent(type);
+            if (!c) throw FieldError("template \"" + path + "\" has no component " + type);
+            return c;
+        }
+        if (s.empty() || s[0] != '@') throw FieldError("expected a reference like \"@Path:Type\", found " + v.dump());
+        std::string path = s.substr(1), type;
+        size_t colon = path.rfind(':');
+        if (colon != std::string::npos) { type = path.substr(colon + 1); path = path.substr(0, colon); }
+        GameObject* go = Find(path);
+        if (!go) throw FieldError("no object \"" + path + "\" in this file");
+        if (type.empty()) return go;
+        Component* c = go->GetComponent(type);
+        if (!c) throw FieldError("object \"" + path + "\" has no component " + type);
+        return c;
+    }
+
+private:
+    GameObject* Find(const std::string& path) {
+        size_t slash = path.find('/');
+        std::string head = path.substr(0, slash);
+        for (GameObject* r : *roots) {
+            if (r->name != head) continue;
+            if (slash == std::string::npos) return r;
+            if (Transform* t = r->transform()->Find(path.substr(slash + 1))) return t->gameObject();
+        }
+        return nullptr;
+    }
+};
+
+[[noreturn]] void Fail(const std::string& file, const std::string& object, const std::string& component,
+                       const std::string& what) {
+    std::string msg = file;
+    if (!object.empty()) msg += ": object \"" + object + "\"";
+    if (!component.empty()) msg += ", component " + component;
+    msg += ": " + what;
+    throw SceneFileError(msg);
+}
+
+Vector3 ReadVector(const Json& e, const char* key, Vector3 fallback, const std::string& file, const std::string& obj) {
+    if (!e.contains(key)) return fallback;
+    Vector3 v = fallback;
+    try {
+        LoadFloats(e[key], &v.x, 2, 3);
+    } catch (const FieldError& err) {
+        Fail(file, obj, "", std::string("\"") + key + "\": " + err.what());
+    }
+    return v;
+}
+
+class Builder {
+public:
+    Builder(std::string f) : file(std::move(f)) {}
+
+    GameObject* Build(const Json& e, GameObject* parent, const std::string& parentPath) {
+        if (!e.is_object()) Fail(file, parentPath, "", "an object entry must be a JSON object, found " + e.dump().substr(0, 60));
+        std::string name = e.value("name", std::string());
+        if (e.contains("name") && !e["name"].is_string()) Fail(file, parentPath, "", "\"name\" must be a text");
+        std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+        for (auto& [k, v] : e.items())
+            if (!IsKnownKey(k)) Fail(file, path, "", "unknown key \"" + k + "\"");
+        GameObject* go = nullptr;
+        if (e.contains("template")) {
+            if (!e["template"].is_string()) Fail(file, path, "", "\"template\" must be a text");
+            GameObject* t = Resources::Load<GameObject>(e["template"].get<std::string>());
+            if (!t) Fail(file, path, "", "no template \"" + e["template"].get<std::string>() + "\" under Resources");
+            go = World::Instantiate(t, parent ? parent->transform() : nullptr, false, nullptr);
+            go->name = name.empty() ? t->name : name;
+            if (name.empty()) path = parentPath.empty() ? go->name : parentPath + "/" + go->name;
+        } else {
+            if (name.empty()) Fail(file, parentPath, "", "an object needs a \"name\"");
+            go = World::CreateObject(name, parent);
+        }
+        created.push_back(go);
+        Transform* t = go->transform();
+        t->localPosition = ReadVector(e, "position", t->localPosition, file, path);
+        Vector3 scale = ReadVector(e, "scale", t->localScale, file, path);
+        if (e.contains("scale") && e["scale"].size() == 2) scale.z = 1;
+        t->localScale = scale;
+        if (e.contains("rotation")) {
+            if (!e["rotation"].is_number()) Fail(file, path, "", "\"rotation\" must be a number of degrees");
+            t->localRotation = e["rotation"].get<float>();
+        }
+        if (e.contains("active")) {
+            if (!e["active"].is_boolean()) Fail(file, path, "", "\"active\" must be true or false");
+            go->SetActive(e["active"].get<bool>());
+        }
+        if (e.contains("components")) BuildComponents(e["components"], go, path);
+        if (e.contains("children")) {
+            if (!e["children"].is_array()) Fail(file, path, "", "\"children\" must be a list");
+            for (auto& c : e["children"]) Build(c, go, path);
+        }
+        return go;
+    }
+
+    void LoadAllFields(FileContext& ctx) {
+        for (auto& p : pending) {
+            Json data = *p.fields;
+            try {
+                Fields f(Fields::Mode::Load, data, &ctx);
+                p.component->Describe(f);
+                auto unused = f.UnusedNames();
+                if (!unused.empty()) Fail(file, p.objectPath, p.component->TypeName(), "unknown field \"" + unused.front() + "\"");
+            } catch (const FieldError& err) {
+                Fail(file, p.objectPath, p.component->TypeName(), err.what());
+            }
+        }
+    }
+
+    void DestroyCreated() {
+        for (auto it = created.rbegin(); it != created.rend(); ++it) World::DestroyImmediate(*it);
+    }
+
+    std::string file;
+    std::vector<GameObject*> created;
+
+private:
+    static bool IsKnownKey(const std::string& k) {
+        return k == "name" || k == "active" || k == "position" || k == "scale" || k == "rotation" ||
+               k == "template" || k == "components" || k == "children" || k == "id" || k == "comment";
+    }
+
+    void BuildComponents(const Json& list, GameObject* go, const std::string& path) {
+        if (!list.is_array()) Fail(file, path, "", "\"components\" must be a list");
+        for (auto& c : list) {
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+                Fail(file, path, "", "a component entry needs a \"type\"");
+            std::string type = c["type"].get<std::string>();
+            const ComponentType* ct = ComponentRegistry::Find(type);
+            if (!ct) Fail(file, path, type, "unknown component type");
+            Component* comp = (type == "Transform") ? go->transform() : World::AddComponent(go, ct->create());
+            if (c.contains("enabled")) {
+                if (!c["enabled"].is_boolean()) Fail(file, path, type, "\"enabled\" must be true or false");
+                comp->SetEnabled(c["enabled"].get<bool>());
+            }
+            if (c.contains("fields")) {
+                if (!c["fields"].is_object()) Fail(file, path, type, "\"fields\" must be an object");
+                pending.push_back({comp, &c["fields"], path});
+            }
+        }
+    }
+
+    std::vector<PendingFields> pending;
+};
+
+Json ReadJsonFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw SceneFileError(file + ": cannot open the file");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    try {
+        return Json::parse(ss.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        throw SceneFileError(file + ": not valid JSON (" + e.what() + ")");
+    }
+}
+
+std::vector<GameObject*> BuildRoots(const Json& list, const std::string& file, bool asTemplate) {
+    Builder b(file);
+    std::vector<GameObject*> roots;
+    World::BeginBuild();
+    try {
+        for (auto& e : list) roots.push_back(b.Build(e, nullptr, ""));
+        FileContext ctx;
+        ctx.roots = &roots;
+        b.LoadAllFields(ctx);
+    } catch (...) {
+        b.DestroyCreated();
+        World::EndBuild();
+        throw;
+    }
+    if (asTemplate)
+        for (GameObject* r : roots) World::MarkTemplate(r);
+    World::EndBuild();
+    return roots;
+}
+}  // namespace
+
+std::vector<GameObject*> SceneLoader::LoadSceneFile(const std::string& file) {
+    return LoadSceneJson(ReadJsonFile(file), file);
+}
+
+std::vector<GameObject*> SceneLoader::LoadSceneJson(const Json& scene, const std::string& file) {
+    if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())
+        throw SceneFileError(file + ": a scene file needs an \"objects\" list");
+    return BuildRoots(scene["objects"], file, false);
+}
+
+GameObject* SceneLoader::LoadTemplateFile(const std::string& file) {
+    Json entry = ReadJsonFile(file);
+    return BuildRoots(Json::array({entry}), file, true).front();
+}
+
+Json SceneLoader::RefToJson(const Object* target) {
+    if (!target) return Json();
+    std::string res = Resources::PathOf(target);
+    if (!res.empty()) return "res:" + res;
+    if (auto* go = dynamic_cast<const GameObject*>(target)) return "@" + go->Path();
+    if (auto* c = dynamic_cast<const Component*>(target)) {
+        std::string r = Resources::PathOf(c->gameObject());
+        std::string base = r.empty() ? "@" + c->gameObject()->Path() : "res:" + r;
+        return base + ":" + c->TypeName();
+    }
+    return Json();
+}

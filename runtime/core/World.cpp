@@ -1,0 +1,495 @@
+#include "World.h"
+
+#include <algorithm>
+#include <exception>
+#include <unordered_map>
+
+#include "ComponentRegistry.h"
+#include "Fatal.h"
+#include "Fields.h"
+#include "GameObject.h"
+#include "Log.h"
+#include "Routine.h"
+#include "Transform.h"
+
+namespace {
+struct WorldState {
+    std::unordered_map<GameObject*, std::unique_ptr<GameObject>> owned;
+    std::vector<GameObject*> roots;          // scene roots in order
+    std::vector<GameObject*> templateRoots;  // Resources templates
+    std::vector<Component*> updateList;      // awoken components, sorted by order then creation
+    bool updateListDirty = false;
+    std::vector<std::shared_ptr<Object::Lifeline>> pendingStart;
+    std::vector<std::vector<Component*>> buildStack;  // components waiting for EndBuild
+    std::vector<std::shared_ptr<Object::Lifeline>> pendingDestroy;
+    uint64_t nextCreationSeq = 1;
+};
+
+WorldState& W() {
+    static WorldState w;
+    return w;
+}
+
+bool ByOrder(const Component* a, const Component* b);
+
+void Guarded(Component* c, void (Component::*step)(), const char* stepName) {
+    try {
+        (c->*step)();
+    } catch (const SceneFileError& e) {
+        Fatal::Record(e.what());
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Exception in ") + c->TypeName() + "." + stepName + " on " +
+                        c->gameObject()->Path() + ": " + e.what());
+    }
+}
+
+void Subtree(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    for (Transform* t : go->transform()->Children()) Subtree(t->gameObject(), out);
+}
+}  // namespace
+
+// Private access to the objects' bookkeeping lives in one place.
+struct WorldAccess {
+    static bool& SelfActive(GameObject* g) { return g->selfActive; }
+    static bool& HierarchyActive(GameObject* g) { return g->hierarchyActive; }
+    static bool& IsTemplate(GameObject* g) { return g->templateObject; }
+    static bool& Kept(GameObject* g) { return g->dontDestroyOnLoad; }
+    static auto& Components(GameObject* g) { return g->components; }
+    static Transform*& TransformOf(GameObject* g) { return g->transformComponent; }
+    static Transform*& Parent(Transform* t) { return t->parentTransform; }
+    static auto& Children(Transform* t) { return t->children; }
+    static GameObject*& Owner(Component* c) { return c->owner; }
+    static bool& Enabled(Component* c) { return c->isEnabled; }
+    static bool& Awoken(Component* c) { return c->awoken; }
+    static bool& Started(Component* c) { return c->started; }
+    static bool& Notified(Component* c) { return c->enabledNotified; }
+    static int& Order(Component* c) { return c->executionOrder; }
+    static uint64_t& Seq(Component* c) { return c->creationSeq; }
+    static int& Slot(Component* c) { return c->updateSlot; }
+    static int RoutineCount(Component* c) { return c->routineCount; }
+    static bool& DestroyFlag(Object* o) { return o->destroyRequested; }
+    static GameObject* NewObject(const std::string& n) { return new GameObject(n); }
+};
+using A = WorldAccess;
+
+namespace {
+bool ByOrder(const Component* a, const Component* b) {
+    Component* x = const_cast<Component*>(a);
+    Component* y = const_cast<Component*>(b);
+    if (A::Order(x) != A::Order(y)) return A::Order(x) < A::Order(y);
+    return A::Seq(x) < A::Seq(y);
+}
+
+void Awaken(std::vector<Component*> comps) {
+    std::stable_sort(comps.begin(), comps.end(), ByOrder);
+    std::vector<std::shared_ptr<Object::Lifeline>> lives;
+    for (Component* c : comps) lives.push_back(c->GetLifeline());
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i];
+        if (!lives[i]->target || A::Awoken(c) || !c->gameObject()->activeInHierarchy()) continue;
+        A::Awoken(c) = true;
+        A::Slot(c) = (int)W().updateList.size();
+        W().updateList.push_back(c);
+        W().updateListDirty = true;
+        W().pendingStart.push_back(c->GetLifeline());
+        Guarded(c, &Component::Awake, "Awake");
+    }
+    for (size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i];
+        if (!lives[i]->target || !A::Awoken(c) || A::Notified(c) || !c->isActiveAndEnabled()) continue;
+        A::Notified(c) = true;
+        Guarded(c, &Component::OnEnable, "OnEnable");
+    }
+}
+
+void NotifyDisabled(Component* c) {
+    if (!A::Notified(c)) return;
+    A::Notified(c) = false;
+    Guarded(c, &Component::OnDisable, "OnDisable");
+}
+
+// Recomputes activeInHierarchy below `go`; returns the objects whose value changed.
+void RefreshActive(GameObject* go, std::vector<GameObject*>& changed) {
+    Transform* p = A::Parent(go->transform());
+    bool parentActive = p ? p->gameObject()->activeInHierarchy() : true;
+    bool now = A::SelfActive(go) && parentActive;
+    if (now == A::HierarchyActive(go)) return;
+    A::HierarchyActive(go) = now;
+    changed.push_back(go);
+    for (Transform* t : go->transform()->Children()) RefreshActive(t->gameObject(), changed);
+}
+
+void ApplyActiveChange(const std::vector<GameObject*>& changed) {
+    if (changed.empty()) return;
+    if (!changed.front()->activeInHierarchy()) {
+        std::vector<Component*> comps;
+        for (GameObject* g : changed)
+            for (auto& c : A::Components(g)) comps.push_back(c.get());
+        for (Component* c : comps) NotifyDisabled(c);
+        for (Component* c : comps) RoutineScheduler::StopAllOf(c);
+        return;
+    }
+    std::vector<Component*> comps;
+    for (GameObject* g : changed)
+        for (auto& c : A::Components(g)) comps.push_back(c.get());
+    Awaken(comps);
+}
+
+void RemoveFromList(std::vector<GameObject*>& list, GameObject* go) {
+    auto it = std::find(list.begin(), list.end(), go);
+    if (it != list.end()) list.erase(it);
+}
+
+void ForgetComponent(Component* c) {
+    int slot = A::Slot(c);
+    if (slot >= 0 && slot < (int)W().updateList.size() && W().updateList[slot] == c) {
+        W().updateList[slot] = nullptr;
+        W().updateListDirty = true;
+    }
+    A::Slot(c) = -1;
+    for (auto& pending : W().buildStack) std::replace(pending.begin(), pending.end(), c, (Component*)nullptr);
+}
+
+void RebuildUpdateList() {
+    auto& list = W().updateList;
+    if (!W().updateListDirty) return;
+    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    std::stable_sort(list.begin(), list.end(), ByOrder);
+    for (size_t i = 0; i < list.size(); ++i) A::Slot(list[i]) = (int)i;
+    W().updateListDirty = false;
+}
+
+void DestroyObjectNow(GameObject* go) {
+    if (!go || !W().owned.count(go)) return;
+    std::vector<GameObject*> tree;
+    Subtree(go, tree);
+    for (GameObject* g : tree) {
+        A::DestroyFlag(g) = true;
+        for (auto& c : A::Components(g)) A::DestroyFlag(c.get()) = true;
+    }
+    std::vector<Component*> comps;
+    for (GameObject* g : tree)
+        for (auto& c : A::Components(g)) comps.push_back(c.get());
+    for (Component* c : comps) NotifyDisabled(c);
+    for (Component* c : comps) RoutineScheduler::StopAllOf(c);
+    for (Component* c : comps)
+        if (A::Awoken(c)) Guarded(c, &Component::OnDestroy, "OnDestroy");
+    // Detach the root of the destroyed tree from whatever holds it.
+    GameObject* alive = W().owned.count(go) ? go : nullptr;
+    if (!alive) return;
+    if (Transform* p = A::Parent(go->transform())) {
+        auto& s = A::Children(p);
+        s.erase(std::remove(s.begin(), s.end(), go->transform()), s.end());
+        A::Parent(go->transform()) = nullptr;
+    } else {
+        RemoveFromList(W().roots, go);
+        RemoveFromList(W().templateRoots, go);
+    }
+    tree.clear();
+    Subtree(go, tree);
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        GameObject* g = *it;
+        for (auto& c : A::Components(g)) ForgetComponent(c.get());
+        A::Components(g).clear();
+        W().owned.erase(g);
+    }
+}
+
+void DestroyComponentNow(Component* c) {
+    if (dynamic_cast<Transform*>(c)) return;   // an object always keeps its transform
+    GameObject* go = c->gameObject();
+    A::DestroyFlag(c) = true;
+    NotifyDisabled(c);
+    RoutineScheduler::StopAllOf(c);
+    if (A::Awoken(c)) Guarded(c, &Component::OnDestroy, "OnDestroy");
+    ForgetComponent(c);
+    auto& comps = A::Components(go);
+    for (auto it = comps.begin(); it != comps.end(); ++it)
+        if (it->get() == c) { comps.erase(it); break; }
+}
+
+// Settings copy for Instantiate: references are written as instance ids and
+// read back through the map from original to copy.
+class CopyContext : public FieldContext {
+public:
+    std::unordered_map<uint64_t, Object*> map;
+    Json SaveRef(Object* target) override { return target ? Json{{"$id", target->GetInstanceID()}} : Json(); }
+    Object* LoadRef(const Json& v) override {
+        if (v.is_null()) return nullptr;
+        uint64_t id = v.at("$id").get<uint64_t>();
+        auto it = map.find(id);
+        return it != map.end() ? it->second : Object::FindByInstanceID(id);
+    }
+};
+
+GameObject* CopyStructure(GameObject* src, GameObject* parent, CopyContext& ctx,
+                          std::vector<std::pair<Component*, Component*>>& pairs) {
+    GameObject* dst = World::CreateObject(src->name, parent);
+    A::SelfActive(dst) = src->activeSelf();
+    A::HierarchyActive(dst) = src->activeSelf() && (!parent || parent->activeInHierarchy());
+    Transform* st = src->transform();
+    Transform* dt = dst->transform();
+    dt->localPosition = st->localPosition;
+    dt->localScale = st->localScale;
+    dt->localRotation = st->localRotation;
+    ctx.map[src->GetInstanceID()] = dst;
+    ctx.map[st->GetInstanceID()] = dt;
+    for (auto& c : A::Components(src)) {
+        if (c.get() == st) continue;
+        const ComponentType* type = ComponentRegistry::Find(c->TypeName());
+        if (!type) continue;
+        Component* copy = World::AddComponent(dst, type->create());
+        A::Enabled(copy) = c->enabled();
+        ctx.map[c->GetInstanceID()] = copy;
+        pairs.push_back({c.get(), copy});
+    }
+    for (Transform* child : st->Children()) CopyStructure(child->gameObject(), dst, ctx, pairs);
+    return dst;
+}
+}  // namespace
+
+GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
+    GameObject* go = A::NewObject(name);
+    W().owned[go] = std::unique_ptr<GameObject>(go);
+    auto t = std::make_unique<Transform>();
+    A::Owner(t.get()) = go;
+    A::TransformOf(go) = t.get();
+    A::Awoken(t.get()) = true;
+    A::Components(go).push_back(std::move(t));
+    if (parent) {
+        A::Parent(go->transform()) = parent->transform();
+        A::Children(parent->transform()).push_back(go->transform());
+        A::HierarchyActive(go) = parent->activeInHierarchy();
+        A::IsTemplate(go) = parent->isTemplate();
+    } else {
+        W().roots.push_back(go);
+    }
+    return go;
+}
+
+Component* World::AddComponent(GameObject* go, std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    A::Owner(raw) = go;
+    A::Order(raw) = ComponentRegistry::ExecutionOrderOf(raw->TypeName());
+    A::Seq(raw) = W().nextCreationSeq++;
+    A::Components(go).push_back(std::move(c));
+    if (go->isTemplate()) return raw;
+    if (!W().buildStack.empty()) W().buildStack.back().push_back(raw);
+    else Awaken({raw});
+    return raw;
+}
+
+void World::Reparent(GameObject* child, GameObject* parent) {
+    Transform* t = child->transform();
+    if (Transform* old = A::Parent(t)) {
+        auto& s = A::Children(old);
+        s.erase(std::remove(s.begin(), s.end(), t), s.end());
+    } else {
+        RemoveFromList(W().roots, child);
+        RemoveFromList(W().templateRoots, child);
+    }
+    A::Parent(t) = parent ? parent->transform() : nullptr;
+    if (parent) A::Children(parent->transform()).push_back(t);
+    else if (child->isTemplate()) W().templateRoots.push_back(child);
+    else W().roots.push_back(child);
+    std::vector<GameObject*> changed;
+    RefreshActive(child, changed);
+    ApplyActiveChange(changed);
+}
+
+void World::SetActive(GameObject* go, bool value) {
+    if (A::SelfActive(go) == value) return;
+    A::SelfActive(go) = value;
+    if (go->isTemplate()) return;
+    std::vector<GameObject*> changed;
+    RefreshActive(go, changed);
+    ApplyActiveChange(changed);
+}
+
+void World::SetComponentEnabled(Component* c, bool value) {
+    if (A::Enabled(c) == value) return;
+    A::Enabled(c) = value;
+    if (c->gameObject()->isTemplate() || !A::Awoken(c)) return;
+    if (value && c->gameObject()->activeInHierarchy()) {
+        A::Notified(c) = true;
+        Guarded(c, &Component::OnEnable, "OnEnable");
+    } else if (!value) {
+        NotifyDisabled(c);
+    }
+}
+
+GameObject* World::Instantiate(GameObject* original, Transform* parent, bool worldPositionStays,
+                               const Vector3* position) {
+    if (!original) return nullptr;
+    BeginBuild();
+    CopyContext ctx;
+    std::vector<std::pair<Component*, Component*>> pairs;
+    GameObject* copy = CopyStructure(original, nullptr, ctx, pairs);
+    A::IsTemplate(copy) = false;
+    copy->name = original->name + "(Clone)";
+    for (auto& [src, dst] : pairs) {
+        Json data = Json::object();
+        Fields save(Fields::Mode::Save, data, &ctx);
+        src->Describe(save);
+        Fields load(Fields::Mode::Load, data, &ctx);
+        dst->Describe(load);
+    }
+    if (parent) copy->transform()->SetParent(parent, worldPositionStays);
+    if (position) copy->transform()->SetPosition(*position);
+    EndBuild();
+    return copy;
+}
+
+void World::Destroy(Object* o) {
+    if (!o || o->IsDestroyRequested()) return;
+    A::DestroyFlag(o) = true;
+    W().pendingDestroy.push_back(o->GetLifeline());
+}
+
+void World::DestroyImmediate(Object* o) {
+    if (!o) return;
+    if (auto* go = dynamic_cast<GameObject*>(o)) DestroyObjectNow(go);
+    else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(c);
+}
+
+void World::DontDestroyOnLoad(GameObject* go) {
+    while (Transform* p = go->transform()->parent()) go = p->gameObject();   // only roots are kept
+    A::Kept(go) = true;
+}
+
+const std::vector<GameObject*>& World::Roots() { return W().roots; }
+
+int World::RootIndexOf(const GameObject* go) {
+    auto& r = W().roots;
+    return (int)(std::find(r.begin(), r.end(), go) - r.begin());
+}
+
+void World::SetRootIndex(GameObject* go, int index) {
+    auto& r = W().roots;
+    RemoveFromList(r, go);
+    index = std::clamp(index, 0, (int)r.size());
+    r.insert(r.begin() + index, go);
+}
+
+size_t World::ObjectCount() { return W().owned.size(); }
+
+void World::ForEachObject(const std::function<void(GameObject*)>& visit, bool includeInactive) {
+    std::function<void(GameObject*)> walk = [&](GameObject* g) {
+        if (!includeInactive && !g->activeInHierarchy()) return;
+        visit(g);
+        for (Transform* t : g->transform()->Children()) walk(t->gameObject());
+    };
+    auto roots = W().roots;
+    for (GameObject* g : roots) walk(g);
+}
+
+void World::BeginBuild() { W().buildStack.emplace_back(); }
+
+void World::EndBuild() {
+    std::vector<Component*> pending = std::move(W().buildStack.back());
+    W().buildStack.pop_back();
+    pending.erase(std::remove(pending.begin(), pending.end(), nullptr), pending.end());
+    pending.erase(std::remove_if(pending.begin(), pending.end(),
+                                 [](Component* c) { return c->gameObject()->isTemplate(); }),
+                  pending.end());
+    if (!W().buildStack.empty()) {   // a build inside a build: the outer one awakens
+        auto& outer = W().buildStack.back();
+        outer.insert(outer.end(), pending.begin(), pending.end());
+        return;
+    }
+    Awaken(pending);
+}
+
+void World::MarkTemplate(GameObject* root) {
+    std::vector<GameObject*> tree;
+    Subtree(root, tree);
+    for (GameObject* g : tree) A::IsTemplate(g) = true;
+    if (!A::Parent(root->transform())) {
+        RemoveFromList(W().roots, root);
+        if (std::find(W().templateRoots.begin(), W().templateRoots.end(), root) == W().templateRoots.end())
+            W().templateRoots.push_back(root);
+    }
+}
+
+void World::RunStarts() {
+    // Starting may create components that must also start before their first Update.
+    while (true) {
+        std::vector<Component*> ready;
+        std::vector<std::shared_ptr<Object::Lifeline>> waiting;
+        for (auto& life : W().pendingStart) {
+            auto* c = static_cast<Component*>(life->target);
+            if (!c || A::Started(c)) continue;
+            if (c->isActiveAndEnabled()) ready.push_back(c);
+            else waiting.push_back(life);
+        }
+        W().pendingStart = std::move(waiting);
+        if (ready.empty()) return;
+        std::stable_sort(ready.begin(), ready.end(), ByOrder);
+        std::vector<std::shared_ptr<Object::Lifeline>> lives;
+        for (Component* c : ready) lives.push_back(c->GetLifeline());
+        for (size_t i = 0; i < ready.size(); ++i) {
+            if (!lives[i]->target || A::Started(ready[i])) continue;
+            if (!ready[i]->isActiveAndEnabled()) { W().pendingStart.push_back(lives[i]); continue; }
+            A::Started(ready[i]) = true;
+            Guarded(ready[i], &Component::Start, "Start");
+        }
+    }
+}
+
+void World::RunUpdates() {
+    RebuildUpdateList();
+    auto& list = W().updateList;
+    size_t n = list.size();
+    for (size_t i = 0; i < n && i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c && A::Started(c) && c->isActiveAndEnabled()) Guarded(c, &Component::Update, "Update");
+    }
+}
+
+void World::RunLateUpdates() {
+    RebuildUpdateList();
+    auto& list = W().updateList;
+    size_t n = list.size();
+    for (size_t i = 0; i < n && i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c && A::Started(c) && c->isActiveAndEnabled()) Guarded(c, &Component::LateUpdate, "LateUpdate");
+    }
+}
+
+void World::FlushDestroyed() {
+    while (!W().pendingDestroy.empty()) {
+        auto pending = std::move(W().pendingDestroy);
+        W().pendingDestroy.clear();
+        for (auto& life : pending)
+            if (life->target) DestroyImmediate(life->target);
+    }
+}
+
+void World::DestroyScene() {
+    auto roots = W().roots;
+    for (GameObject* g : roots)
+        if (W().owned.count(g) && !A::Kept(g)) DestroyObjectNow(g);
+    W().pendingDestroy.clear();
+}
+
+void World::DestroyEverything() {
+    Resources::UnloadAll();
+    auto roots = W().roots;
+    for (GameObject* g : roots) DestroyObjectNow(g);
+    W().pendingDestroy.clear();
+    W().pendingStart.clear();
+    RebuildUpdateList();
+}
+
+GameObject* Instantiate(GameObject* original, Transform* parent, bool worldPositionStays) {
+    return World::Instantiate(original, parent, worldPositionStays, nullptr);
+}
+
+GameObject* Instantiate(GameObject* original, Vector3 position, Transform* parent) {
+    return World::Instantiate(original, parent, false, &position);
+}
+
+void Destroy(Object* o) { World::Destroy(o); }
+void DestroyImmediate(Object* o) { World::DestroyImmediate(o); }
+void DontDestroyOnLoad(GameObject* go) { World::DontDestroyOnLoad(go); }

@@ -1,0 +1,76 @@
+#include "Engine.h"
+
+#include <algorithm>
+
+#include "core/Fatal.h"
+#include "core/Routine.h"
+#include "core/SceneManager.h"
+#include "core/Time.h"
+#include "core/World.h"
+#include "input/Input.h"
+#include "prefs/PlayerPrefs.h"
+
+namespace {
+std::vector<EngineModule*>& Modules() {
+    static std::vector<EngineModule*> modules;
+    return modules;
+}
+bool renderEveryFrame = true;
+bool renderRequested = false;
+
+void Phase(int p) { Time::SetPhase(p); }
+
+// A malformed file met inside game code ends the frame's work at once.
+template <class F> void Step(F&& f) {
+    if (Fatal::IsPending()) return;
+    try {
+        f();
+    } catch (const SceneFileError& e) {
+        Fatal::Record(e.what());
+    }
+}
+}
+
+void Engine::AddModule(EngineModule* m) { Modules().push_back(m); }
+
+void Engine::RemoveModule(EngineModule* m) {
+    auto& v = Modules();
+    v.erase(std::remove(v.begin(), v.end(), m), v.end());
+}
+
+void Engine::SetRenderEveryFrame(bool on) { renderEveryFrame = on; }
+void Engine::RequestRenderThisFrame() { renderRequested = true; }
+
+void Engine::RunFrame(double seconds) {
+    Phase(1);
+    for (auto* m : Modules()) m->PollEvents();
+    Input::BeginFrame();
+    Phase(2);
+    Time::BeginFrame(seconds);
+    Phase(3);
+    for (auto* m : Modules()) m->PhysicsStep(Time::deltaTime());
+    Phase(4);
+    Step([] { World::RunStarts(); });
+    Step([] { World::RunUpdates(); });
+    Phase(5);
+    Step([] { RoutineScheduler::ResumeFrameWaits(); });
+    Phase(6);
+    Step([] { World::RunLateUpdates(); });
+    Phase(7);
+    if (renderEveryFrame || renderRequested)
+        for (auto* m : Modules()) Step([m] { m->Render(); });
+    renderRequested = false;
+    Phase(8);
+    Step([] { RoutineScheduler::ResumeEndOfFrameWaits(); });
+    Phase(9);
+    Step([] { World::FlushDestroyed(); });
+    Step([] { SceneManager::ProcessPendingLoads(); });
+    PlayerPrefs::Save();
+    for (auto* m : Modules()) m->AfterFrame();
+    Phase(0);
+}
+
+void Engine::Shutdown() {
+    for (auto* m : Modules()) m->Shutdown();
+    PlayerPrefs::Save();
+}

@@ -1,0 +1,122 @@
+#include "Input.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+struct Finger {
+    Vector2 position;
+    Vector2 reportedPosition;   // where the last frame saw it
+    bool reported = false;      // has shown as began already
+    bool up = false;            // lifted, to show as ended
+    bool canceled = false;
+    int order = 0;
+};
+
+struct InputState {
+    std::map<int, Finger> fingers;
+    int nextOrder = 0;
+    std::vector<Touch> touches;
+    std::vector<std::string> queuedKeys, keysThisFrame;
+    bool mouseDown = false, mouseHeld = false, mouseUp = false;
+    Vector2 mousePosition;
+};
+
+InputState& S() {
+    static InputState s;
+    return s;
+}
+}
+
+int Input::touchCount() { return (int)S().touches.size(); }
+Touch Input::GetTouch(int index) { return S().touches.at(index); }
+const std::vector<Touch>& Input::touches() { return S().touches; }
+bool Input::GetMouseButtonDown(int b) { return b == 0 && S().mouseDown; }
+bool Input::GetMouseButton(int b) { return b == 0 && S().mouseHeld; }
+bool Input::GetMouseButtonUp(int b) { return b == 0 && S().mouseUp; }
+Vector3 Input::mousePosition() { return {S().mousePosition.x, S().mousePosition.y, 0}; }
+
+bool Input::GetKeyDown(const std::string& name) {
+    auto& k = S().keysThisFrame;
+    return std::find(k.begin(), k.end(), name) != k.end();
+}
+
+void Input::QueueFingerDown(int id, Vector2 px) {
+    auto& f = S().fingers;
+    auto it = f.find(id);
+    if (it != f.end() && !it->second.up) { it->second.position = px; return; }   // already down
+    if (it != f.end()) f.erase(it);   // lifted and pressed again before a frame saw the lift: keep both
+    Finger fresh;
+    fresh.position = fresh.reportedPosition = px;
+    fresh.order = S().nextOrder++;
+    f[id] = fresh;
+}
+
+void Input::QueueFingerMove(int id, Vector2 px) {
+    auto it = S().fingers.find(id);
+    if (it != S().fingers.end() && !it->second.up) it->second.position = px;
+}
+
+void Input::QueueFingerUp(int id, Vector2 px) {
+    auto it = S().fingers.find(id);
+    if (it == S().fingers.end() || it->second.up) return;
+    it->second.position = px;
+    it->second.up = true;
+}
+
+void Input::QueueFingerCancel(int id) {
+    auto it = S().fingers.find(id);
+    if (it == S().fingers.end()) return;
+    it->second.up = true;
+    it->second.canceled = true;
+}
+
+void Input::QueueKey(const std::string& name) { S().queuedKeys.push_back(name); }
+
+bool Input::IsFingerDown(int id) {
+    auto it = S().fingers.find(id);
+    return it != S().fingers.end() && !it->second.up;
+}
+
+void Input::BeginFrame() {
+    auto& s = S();
+    s.touches.clear();
+    s.keysThisFrame = std::move(s.queuedKeys);
+    s.queuedKeys.clear();
+    std::vector<std::pair<int, int>> byOrder;   // (order, id)
+    for (auto& [id, f] : s.fingers) byOrder.push_back({f.order, id});
+    std::sort(byOrder.begin(), byOrder.end());
+    std::vector<int> finished;
+    for (auto& [order, id] : byOrder) {
+        Finger& f = s.fingers[id];
+        Touch t;
+        t.fingerId = id;
+        t.position = f.position;
+        t.deltaPosition = f.position - f.reportedPosition;
+        if (!f.reported) {
+            t.phase = TouchPhase::Began;
+            t.deltaPosition = {};
+            f.reported = true;
+        } else if (f.up) {
+            t.phase = f.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+            finished.push_back(id);
+        } else {
+            t.phase = (t.deltaPosition == Vector2{}) ? TouchPhase::Stationary : TouchPhase::Moved;
+        }
+        f.reportedPosition = f.position;
+        s.touches.push_back(t);
+    }
+    for (int id : finished) s.fingers.erase(id);
+
+    s.mouseDown = s.mouseUp = false;
+    for (auto& t : s.touches) {
+        if (t.fingerId != 0) continue;
+        s.mousePosition = t.position;
+        s.mouseDown = t.phase == TouchPhase::Began;
+        s.mouseUp = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    }
+    s.mouseHeld = IsFingerDown(0) || s.mouseDown;
+    if (s.mouseUp) s.mouseHeld = false;
+}
+
+void Input::Reset() { S() = InputState(); }

@@ -1,0 +1,52 @@
+#pragma once
+// Input: this frame's touches, the primary mouse button and keys.
+//
+//   touchCount() / GetTouch(i) / touches()   fingers in the order they came down
+//   GetMouseButtonDown(0) / GetMouseButton(0) / GetMouseButtonUp(0) / mousePosition()
+//   GetKeyDown(name)                         SDL key names, lower case ("escape", "space", "a")
+//
+// Positions are pixels from the bottom-left corner of the screen. The mouse
+// is finger 0: a press begins it, motion while held moves it, a still held
+// button is stationary, the release ends it. Real touch fingers get ids from 1.
+// A finger that goes down and up within one frame still shows as began in
+// that frame and ended in the next, so no press is lost.
+//
+// Backends (the SDL window, the input script) queue raw events between
+// frames; the frame loop turns them into this frame's state at step 1.
+#include <string>
+#include <vector>
+
+#include "core/Math.h"
+
+enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;
+    Vector2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+public:
+    static int touchCount();
+    static Touch GetTouch(int index);
+    static const std::vector<Touch>& touches();
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vector3 mousePosition();
+    static bool GetKeyDown(const std::string& name);
+
+    // Backends.
+    static void QueueFingerDown(int fingerId, Vector2 pixels);
+    static void QueueFingerMove(int fingerId, Vector2 pixels);
+    static void QueueFingerUp(int fingerId, Vector2 pixels);
+    static void QueueFingerCancel(int fingerId);
+    static void QueueKey(const std::string& name);
+    static bool IsFingerDown(int fingerId);
+
+    // Frame loop, step 1.
+    static void BeginFrame();
+    static void Reset();
+};

@@ -2,17 +2,16 @@
 
 #include "core/Fields.h"
 #include "core/GameObject.h"
-#include "core/Log.h"
-#include "core/Time.h"
-#include "core/World.h"
-#include "engine/Engine.h"
+#include "core/SceneLoader.h"
+#include "support/RuntimeFixture.h"
 
 namespace {
 std::vector<std::string> calls;
 
-struct Probe : Component {
-    COMPONENT(Probe)
+struct EarlyProbe : Component {
+    COMPONENT(EarlyProbe)
 public:
+    static constexpr int executionOrder = -100;
     std::string tag;
     void Describe(Fields& f) override { f("tag", tag); }
     void Awake() override { calls.push_back(tag + ".Awake"); }
@@ -22,15 +21,124 @@ public:
     void OnDisable() override { calls.push_back(tag + ".OnDisable"); }
     void OnDestroy() override { calls.push_back(tag + ".OnDestroy"); }
 };
-REGISTER_COMPONENT(Probe)
+REGISTER_COMPONENT(EarlyProbe)
+
+struct LateProbe : EarlyProbe {
+    COMPONENT(LateProbe)
+public:
+    static constexpr int executionOrder = 100;
+};
+REGISTER_COMPONENT(LateProbe)
+
+// Makes a copy of its template while updating, once.
+struct Spawner : Component {
+    COMPONENT(Spawner)
+public:
+    Ref<GameObject> prefab;
+    bool done = false;
+    void Describe(Fields& f) override { f("prefab", prefab); }
+    void Update() override {
+        if (done) return;
+        done = true;
+        Instantiate(prefab.get());
+    }
+};
+REGISTER_COMPONENT(Spawner)
+
+std::vector<std::string> Only(const std::string& suffix) {
+    std::vector<std::string> out;
+    for (auto& c : calls)
+        if (c.size() >= suffix.size() && c.compare(c.size() - suffix.size(), suffix.size(), suffix) == 0) out.push_back(c);
+    return out;
 }
 
-TEST(Lifecycle, AwakeOfAddedComponentRunsAtOnce) {
+class Lifecycle : public RuntimeFixture {
+protected:
+    void SetUp() override {
+        RuntimeFixture::SetUp();
+        calls.clear();
+    }
+    void LoadScene(const char* text) { SceneLoader::LoadSceneJson(nlohmann::json::parse(text), "test.json"); }
+};
+}
+
+TEST_F(Lifecycle, EveryAwakeOfASceneRunsBeforeAnyStartAndOrderDecidesWithinAStep) {
+    LoadScene(R"({"objects": [
+        {"name": "A", "components": [{"type": "LateProbe", "fields": {"tag": "late"}}]},
+        {"name": "B", "components": [{"type": "EarlyProbe", "fields": {"tag": "early"}}]}]})");
+    Frames(2);
+    std::vector<std::string> expected = {"early.Awake", "late.Awake", "early.OnEnable", "late.OnEnable",
+                                         "early.Start", "late.Start", "early.Update", "late.Update",
+                                         "early.Update", "late.Update"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(Lifecycle, AnInactiveObjectAwakesWhenFirstActivated) {
+    LoadScene(R"({"objects": [{"name": "Off", "active": false,
+        "components": [{"type": "EarlyProbe", "fields": {"tag": "off"}}]}]})");
+    Frames(1);
+    EXPECT_TRUE(calls.empty());
+    GameObject::Create("x");   // unrelated objects change nothing
+    World::Roots().front()->SetActive(true);
+    Frames(1);
+    std::vector<std::string> expected = {"off.Awake", "off.OnEnable", "off.Start", "off.Update"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(Lifecycle, DeactivatingAParentDisablesChildrenAndReactivatingEnablesThem) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent->transform());
+    child->AddComponent<EarlyProbe>()->tag = "c";
     calls.clear();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrameAndDestroyImmediateDoesNot) {
+    GameObject* a = GameObject::Create("a");
+    auto* pa = a->AddComponent<EarlyProbe>();
+    pa->tag = "a";
+    GameObject* b = GameObject::Create("b");
+    b->AddComponent<EarlyProbe>()->tag = "b";
+    Ref<GameObject> ra = a, rb = b;
+    Ref<EarlyProbe> rpa = pa;
+    Frames(1);
+    calls.clear();
+    Destroy(a);
+    EXPECT_TRUE(ra);            // still there until the frame ends
+    DestroyImmediate(b);
+    EXPECT_FALSE(rb);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b.OnDisable", "b.OnDestroy"}));
+    Frames(1);
+    EXPECT_FALSE(ra);
+    EXPECT_FALSE(rpa);
+    EXPECT_EQ(Only(".OnDestroy"), (std::vector<std::string>{"b.OnDestroy", "a.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, AnObjectMadeDuringUpdateStartsBeforeItsFirstUpdate) {
+    LoadScene(R"({"objects": [{"name": "S", "components": [{"type": "Spawner", "fields": {"prefab": "@P"}}]},
+                              {"name": "P", "components": [{"type": "LateProbe", "fields": {"tag": "p"}}]}]})");
+    Frames(1);   // the spawner copies P while updating: the copy awakes at once, starts next frame
+    EXPECT_EQ(Only(".Awake").size(), 2u);
+    EXPECT_EQ(Only(".Start").size(), 1u);
+    EXPECT_EQ(Only(".Update").size(), 1u);
+    Frames(1);
+    EXPECT_EQ(Only(".Start").size(), 2u);
+    EXPECT_EQ(Only(".Update").size(), 3u);
+    EXPECT_EQ(World::Roots().back()->name, "P(Clone)");
+}
+
+TEST_F(Lifecycle, DisablingAComponentCallsOnDisableButKeepsItsObjectActive) {
     GameObject* go = GameObject::Create("a");
-    auto* p = go->AddComponent<Probe>();
-    p->tag = "x";
-    EXPECT_EQ(calls.size(), 2u);
-    Engine::RunFrame(1.0 / 60);
-    World::DestroyEverything();
+    auto* p = go->AddComponent<EarlyProbe>();
+    p->tag = "a";
+    Frames(1);
+    calls.clear();
+    p->SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable"}));
+    EXPECT_TRUE(go->activeInHierarchy());
 }

@@ -1,0 +1,19 @@
+#pragma once
+// Backends: which runtime backends the program installs, and the few things
+// the command line asks of them (screenshots, where an object is on screen,
+// scripted ad events and dialog answers).
+#include <optional>
+#include <string>
+
+#include "core/Math.h"
+
+class Backends {
+public:
+    static bool Install(bool headless, const std::string& dataDir, std::string& error);
+    static void Shutdown();
+    static bool SaveScreenshot(const std::string& file, std::string& error);
+    // The screen point of a UI element's centre, or of a collider's or object's centre.
+    static std::optional<Vector2> ScreenPointOf(const std::string& path);
+    static void DeliverAdEvent(const std::string& event);
+    static void AnswerDialog(const std::string& answer);
+};

@@ -1,0 +1,69 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace {
+bool ToInt(const std::string& s, long long& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+}
+
+const char* CommandLine::Usage() {
+    return "usage: blockpuzzle [--scene NAME] [--data-dir DIR | --prefs FILE] [--seed N]\n"
+           "                   [--headless --frames N] [--input SCRIPT] [--log FILE]\n"
+           "                   [--dump FILE] [--screenshot FILE] [--autoplay GAMES]\n"
+           "                   [--assets DIR] [--screen WxH]\n";
+}
+
+std::optional<Options> CommandLine::Parse(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) { error = a + " needs a value"; return false; }
+            out = argv[++i];
+            return true;
+        };
+        auto number = [&](long long& out, long long min) {
+            std::string v;
+            if (!value(v)) return false;
+            if (!ToInt(v, out) || out < min) { error = a + " needs a whole number of at least " + std::to_string(min) + ", not \"" + v + "\""; return false; }
+            return true;
+        };
+        long long n = 0;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--scene") { if (!value(o.scene)) return std::nullopt; }
+        else if (a == "--data-dir") { if (!value(o.dataDir)) return std::nullopt; }
+        else if (a == "--prefs") { if (!value(o.prefsFile)) return std::nullopt; }
+        else if (a == "--input") { if (!value(o.inputScript)) return std::nullopt; }
+        else if (a == "--log") { if (!value(o.logFile)) return std::nullopt; }
+        else if (a == "--dump") { if (!value(o.dumpFile)) return std::nullopt; }
+        else if (a == "--screenshot") { if (!value(o.screenshotFile)) return std::nullopt; }
+        else if (a == "--assets") { if (!value(o.assetsDir)) return std::nullopt; }
+        else if (a == "--seed") { if (!number(n, 0)) return std::nullopt; o.seed = (uint64_t)n; o.seedGiven = true; }
+        else if (a == "--frames") { if (!number(n, 0)) return std::nullopt; o.frames = (int)n; }
+        else if (a == "--autoplay") { if (!number(n, 1)) return std::nullopt; o.autoplayGames = (int)n; }
+        else if (a == "--screen") {
+            std::string v;
+            if (!value(v)) return std::nullopt;
+            size_t x = v.find('x');
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !ToInt(v.substr(0, x), w) || !ToInt(v.substr(x + 1), h) || w < 16 || h < 16 || w > 8192 || h > 8192) {
+                error = "--screen needs a size like 720x1280, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.screenWidth = (int)w;
+            o.screenHeight = (int)h;
+        } else {
+            error = "unknown option \"" + a + "\"";
+            return std::nullopt;
+        }
+    }
+    if (!o.dataDir.empty() && !o.prefsFile.empty()) { error = "give either --data-dir or --prefs, not both"; return std::nullopt; }
+    if (o.frames >= 0 && !o.headless) { error = "--frames needs --headless"; return std::nullopt; }
+    if (o.autoplayGames > 0 && !o.headless) { error = "--autoplay needs --headless"; return std::nullopt; }
+    return o;
+}

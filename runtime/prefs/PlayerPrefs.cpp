@@ -1,0 +1,228 @@
+#include "PlayerPrefs.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "Log.h"
+#include "PrefsStore.h"
+
+// Every value lives in the cache, so a read never reaches the store; a write
+// goes to both. The store's transaction is committed by Save() at the end of
+// every frame. When a write or a commit fails (disk full, the file locked by
+// a tool), the game keeps running on the cache, and the next Save() writes
+// all keys changed since the last good commit again.
+namespace {
+constexpr const char* kMemory = ":memory:";
+
+struct PrefsState {
+    std::unique_ptr<PrefsStore> store;   // null only if even ":memory:" failed
+    bool opened = false;
+    std::string path;
+    std::unordered_map<std::string, PrefValue> cache;
+    std::unordered_set<std::string> unsavedKeys;   // changed since the last good commit
+    bool unsavedDeleteAll = false;
+    bool storeBehind = false;         // the store missed writes; Save() writes them again
+    bool failureLogged = false;       // one log line per run of failures, not one per frame
+};
+
+PrefsState& State() {
+    static PrefsState state;
+    return state;
+}
+
+// The ads SDK's callbacks may run on its own thread.
+std::mutex& StateMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+void NoteStoreResult(PrefsState& s, bool ok) {
+    if (ok) return;
+    s.storeBehind = true;
+    if (s.failureLogged) return;
+    s.failureLogged = true;
+    Debug::LogError("Preferences could not be written to " + s.path + " (" + s.store->LastError() +
+                    "); they are kept in memory and written at the next save that works");
+}
+
+void LoadCache(PrefsState& s) {
+    for (auto& [key, value] : s.store->LoadAll()) s.cache[key] = std::move(value);
+}
+
+bool OpenLocked(PrefsState& s, const std::string& path) {
+    s.opened = true;
+    s.store = MakePrefsStore();
+    s.path = path;
+    if (s.store->Open(path)) {
+        LoadCache(s);
+        return true;
+    }
+    Debug::LogError("Preferences file " + path + " could not be opened (" + s.store->LastError() +
+                    "); preferences are kept in memory only");
+    s.path = kMemory;
+    if (!s.store->Open(kMemory)) s.store.reset();
+    return false;
+}
+
+void EnsureOpen(PrefsState& s) {
+    if (!s.opened) OpenLocked(s, kMemory);
+}
+
+void WriteAgain(PrefsState& s) {
+    s.store->Discard();
+    s.storeBehind = false;
+    if (s.unsavedDeleteAll) NoteStoreResult(s, s.store->EraseAll());
+    for (auto it = s.unsavedKeys.begin(); it != s.unsavedKeys.end() && !s.storeBehind; ++it) {
+        auto cached = s.cache.find(*it);
+        NoteStoreResult(s, cached == s.cache.end() ? s.store->Erase(*it) : s.store->Put(*it, cached->second));
+    }
+}
+
+void SaveLocked(PrefsState& s) {
+    if (!s.store) return;
+    if (s.storeBehind) WriteAgain(s);
+    if (s.storeBehind) {
+        s.store->Discard();   // a partial transaction must not be committed
+        return;
+    }
+    if (!s.store->Commit()) return NoteStoreResult(s, false);
+    if (s.failureLogged) Debug::Log("Preferences are written to " + s.path + " again");
+    s.failureLogged = false;
+    s.unsavedKeys.clear();
+    s.unsavedDeleteAll = false;
+}
+
+void CloseLocked(PrefsState& s) {
+    SaveLocked(s);
+    if (s.store) s.store->Close();
+    s = {};
+}
+
+void Write(const std::string& key, PrefValue value) {
+    std::lock_guard lock(StateMutex());
+    auto& s = State();
+    EnsureOpen(s);
+    auto cached = s.cache.find(key);
+    // The game stores some values every frame; an unchanged one costs no transaction.
+    if (cached != s.cache.end() && SamePrefValue(cached->second, value)) return;
+    s.unsavedKeys.insert(key);
+    if (s.store && !s.storeBehind) NoteStoreResult(s, s.store->Put(key, value));
+    s.cache.insert_or_assign(key, std::move(value));
+}
+
+template <typename T>
+T Read(const std::string& key, const T& defaultValue) {
+    std::lock_guard lock(StateMutex());
+    auto& s = State();
+    EnsureOpen(s);
+    auto cached = s.cache.find(key);
+    if (cached == s.cache.end()) return defaultValue;
+    auto* value = std::get_if<T>(&cached->second);
+    return value ? *value : defaultValue;
+}
+
+// The shortest text that reads back as the same float, so the dump shows 0.1
+// and not 0.100000001490116.
+nlohmann::json FloatJson(float value) {
+    if (!std::isfinite(value)) return nullptr;   // JSON has no infinity
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    double widened = 0.0;
+    std::from_chars(text, end, widened);
+    return widened;
+}
+
+nlohmann::json ValueJson(const PrefValue& value) {
+    if (auto* i = std::get_if<int>(&value)) return *i;
+    if (auto* f = std::get_if<float>(&value)) return FloatJson(*f);
+    return std::get<std::string>(value);
+}
+}
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Read(key, defaultValue); }
+void PlayerPrefs::SetInt(const std::string& key, int value) { Write(key, value); }
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return Read(key, defaultValue); }
+
+// SQLite stores NaN as NULL, and JSON cannot hold it either: the key keeps its old value.
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    if (std::isnan(value)) return Debug::LogError("Preferences key " + key + " was not set: the float is NaN");
+    Write(key, value);
+}
+
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+    return Read(key, defaultValue);
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Write(key, value); }
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+    std::lock_guard lock(StateMutex());
+    auto& s = State();
+    EnsureOpen(s);
+    return s.cache.contains(key);
+}
+
+// Erased in the store even when not cached: a row a tool wrote with a value
+// that does not fit its kind is not cached, yet the game may clear it.
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    std::lock_guard lock(StateMutex());
+    auto& s = State();
+    EnsureOpen(s);
+    s.cache.erase(key);
+    s.unsavedKeys.insert(key);
+    if (s.store && !s.storeBehind) NoteStoreResult(s, s.store->Erase(key));
+}
+
+void PlayerPrefs::DeleteAll() {
+    std::lock_guard lock(StateMutex());
+    auto& s = State();
+    EnsureOpen(s);
+    s.cache.clear();
+    s.unsavedKeys.clear();
+    s.unsavedDeleteAll = true;
+    if (s.store && !s.storeBehind) NoteStoreResult(s, s.store->EraseAll());
+}
+
+void PlayerPrefs::Save() {
+    std::lock_guard lock(StateMutex());
+    auto& s = State();
+    SaveLocked(s);
+}
+
+bool PlayerPrefs::Open(const std::string& path) {
+    std::lock_guard lock(StateMutex());
+    auto& s = State();
+    CloseLocked(s);
+    return OpenLocked(s, path);
+}
+
+void PlayerPrefs::Close() {
+    std::lock_guard lock(StateMutex());
+    auto& s = State();
+    CloseLocked(s);
+}
+
+// Empty until the first use or Open; ":memory:" when nothing is kept on disk.
+const std::string& PlayerPrefs::Path() {
+    std::lock_guard lock(StateMutex());
+    auto& s = State();
+    return s.path;
+}
+
+nlohmann::json PlayerPrefs::AllAsJson() {
+    std::lock_guard lock(StateMutex());
+    auto& s = State();
+    EnsureOpen(s);
+    const std::map<std::string, const PrefValue*> sorted = [&] {
+        std::map<std::string, const PrefValue*> byKey;
+        for (auto& [key, value] : s.cache) byKey.emplace(key, &value);
+        return byKey;
+    }();
+    nlohmann::json all = nlohmann::json::object();
+    for (auto& [key, value] : sorted) all[key] = ValueJson(*value);
+    return all;
+}

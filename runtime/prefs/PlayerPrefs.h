@@ -1,0 +1,36 @@
+#pragma once
+// PlayerPrefs: the persistent key-value store of ints, floats and strings.
+//
+//   GetInt / SetInt        GetFloat / SetFloat        GetString / SetString
+//   HasKey / DeleteKey / DeleteAll
+//   Save()                 commits the open transaction now
+//   Open(path) / Close()   ":memory:" keeps nothing on disk (tests)
+//   AllAsJson()            every key with its typed value, for the state dump
+//
+// A key stored with another kind reads as the caller's default. Writes join
+// one transaction that the frame loop commits at the end of every frame and
+// at exit, so all writes of one move land together or not at all. A file that
+// is not a valid database is renamed aside (never deleted), logged, and
+// replaced by a fresh one.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+class PlayerPrefs {
+public:
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static void SetInt(const std::string& key, int value);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static void SetFloat(const std::string& key, float value);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    static void Save();
+    static bool Open(const std::string& path);
+    static void Close();
+    static const std::string& Path();
+    static nlohmann::json AllAsJson();
+};

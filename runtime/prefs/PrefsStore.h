@@ -1,0 +1,39 @@
+#pragma once
+// PrefsStore: where PlayerPrefs keeps its values between runs. The desktop
+// build stores them in SQLite; a browser build supplies another store and
+// links its own MakePrefsStore(), and PlayerPrefs does not change.
+//
+//   Open(path) / Close()        Close drops what was not committed
+//   LoadAll()                   every stored value, read once at open
+//   Put / Erase / EraseAll      join the open transaction (begun by the first write)
+//   Commit() / Discard()        end the open transaction; without one, nothing happens
+//   LastError()                 why the last failing operation failed, for the log
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "PrefValue.h"
+
+class PrefsStore {
+public:
+    virtual ~PrefsStore() = default;
+
+    // False when nothing usable could be opened at path. A damaged file is
+    // moved aside and replaced by the store itself, and that counts as success.
+    virtual bool Open(const std::string& path) = 0;
+    virtual void Close() = 0;
+    virtual std::vector<std::pair<std::string, PrefValue>> LoadAll() = 0;
+
+    virtual bool Put(const std::string& key, const PrefValue& value) = 0;
+    virtual bool Erase(const std::string& key) = 0;
+    virtual bool EraseAll() = 0;
+
+    // False leaves nothing of the transaction behind: it was rolled back.
+    virtual bool Commit() = 0;
+    virtual void Discard() = 0;
+    virtual const std::string& LastError() const = 0;
+};
+
+// The store of this build.
+std::unique_ptr<PrefsStore> MakePrefsStore();

@@ -1,0 +1,261 @@
+#include "SqlitePrefsStore.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <ctime>
+#include <optional>
+
+#include "DamagedPrefsFile.h"
+#include "Log.h"
+
+namespace {
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, "
+    "kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value NOT NULL)";
+
+// A frame waits at most this long for a tool that is writing the same file.
+constexpr int kBusyTimeoutMs = 1000;
+
+// A statement that lives for one query (the checks at open).
+class Query {
+public:
+    Query(sqlite3* db, const char* sql) { rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr); }
+    ~Query() { sqlite3_finalize(statement); }
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    // SQLITE_ROW, SQLITE_DONE or the error; a failed prepare reports its error.
+    int Step() { return rc == SQLITE_OK || rc == SQLITE_ROW ? (rc = sqlite3_step(statement)) : rc; }
+    int Code() const { return rc; }
+    std::string Text(int column) const {
+        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return text ? text : "";
+    }
+    int Int(int column) const { return sqlite3_column_int(statement, column); }
+
+private:
+    sqlite3_stmt* statement = nullptr;
+    int rc = SQLITE_OK;
+};
+
+std::string ColumnBytes(sqlite3_stmt* row, int column) {
+    auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+// Tools may write the table by hand, so a row is taken only when its value
+// fits its kind; an integer is accepted as a float ("1" for 1.0).
+std::optional<PrefValue> RowValue(sqlite3_stmt* row, const std::string& kind) {
+    const int type = sqlite3_column_type(row, 2);
+    if (kind == "int" && type == SQLITE_INTEGER) {
+        const sqlite3_int64 v = sqlite3_column_int64(row, 2);
+        if (v >= INT_MIN && v <= INT_MAX) return PrefValue(static_cast<int>(v));
+    }
+    if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER))
+        return PrefValue(static_cast<float>(sqlite3_column_double(row, 2)));
+    if (kind == "string" && (type == SQLITE_TEXT || type == SQLITE_BLOB))
+        return PrefValue(ColumnBytes(row, 2));
+    return std::nullopt;
+}
+
+int BindValue(sqlite3_stmt* put, const PrefValue& value) {
+    if (auto* i = std::get_if<int>(&value)) return sqlite3_bind_int(put, 3, *i);
+    // A float widens to double exactly, and narrows back to the same float.
+    if (auto* f = std::get_if<float>(&value)) return sqlite3_bind_double(put, 3, static_cast<double>(*f));
+    const auto& s = std::get<std::string>(value);
+    return sqlite3_bind_text64(put, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+}
+
+std::unique_ptr<PrefsStore> MakePrefsStore() { return std::make_unique<SqlitePrefsStore>(); }
+
+SqlitePrefsStore::~SqlitePrefsStore() { Release(); }
+
+bool SqlitePrefsStore::Open(const std::string& path) {
+    Close();
+    Outcome outcome = OpenAt(path);
+    if (outcome == Outcome::Damaged) {
+        Release();
+        const std::string moved = DamagedPrefsFile::MoveAside(path, std::time(nullptr));
+        if (moved.empty()) {
+            lastError = "the damaged file could not be moved aside";
+            return false;
+        }
+        Debug::Log("Preferences file " + path + " was damaged; moved aside to " + moved);
+        outcome = OpenAt(path);
+    }
+    if (outcome != Outcome::Ready) Release();
+    return outcome == Outcome::Ready;
+}
+
+void SqlitePrefsStore::Close() { Release(); }
+
+std::vector<std::pair<std::string, PrefValue>> SqlitePrefsStore::LoadAll() { return std::move(loaded); }
+
+SqlitePrefsStore::Outcome SqlitePrefsStore::OpenAt(const std::string& path) {
+    loaded.clear();
+    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return Classify(rc);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // A file that goes aside must go as it was found, with its WAL file. So
+    // the checks come first and only read (the switch to WAL rewrites the
+    // header), and until they pass, closing must not checkpoint the WAL into
+    // the file and delete it, as SQLite otherwise does.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    for (auto step : {&SqlitePrefsStore::CheckIntact, &SqlitePrefsStore::CheckTableShape,
+                      &SqlitePrefsStore::Configure, &SqlitePrefsStore::PrepareStatements,
+                      &SqlitePrefsStore::ReadRows}) {
+        const Outcome outcome = (this->*step)();
+        if (outcome != Outcome::Ready) return outcome;
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return Outcome::Ready;
+}
+
+// WAL with synchronous=NORMAL: a COMMIT is in the WAL file (in the operating
+// system's hands) when it returns, so it survives the game being killed at
+// any point; only a power loss or OS crash may lose the last few frames'
+// commits, never corrupting the file. FULL would add an fsync to every frame,
+// which on slow storage can take longer than the frame itself.
+SqlitePrefsStore::Outcome SqlitePrefsStore::Configure() {
+    Query wal(db, "PRAGMA journal_mode=WAL");
+    if (wal.Step() != SQLITE_ROW) return Classify(wal.Code());
+    Query sync(db, "PRAGMA synchronous=NORMAL");
+    if (sync.Step() != SQLITE_DONE) return Classify(sync.Code());
+    return Outcome::Ready;
+}
+
+SqlitePrefsStore::Outcome SqlitePrefsStore::CheckIntact() {
+    Query check(db, "PRAGMA quick_check");
+    if (check.Step() != SQLITE_ROW) return Classify(check.Code());
+    if (check.Text(0) == "ok") return Outcome::Ready;
+    lastError = "quick_check: " + check.Text(0);
+    return Outcome::Damaged;
+}
+
+// A "prefs" table of another shape is not ours to change; the file goes aside whole.
+SqlitePrefsStore::Outcome SqlitePrefsStore::CheckTableShape() {
+    Query columns(db, "PRAGMA table_info(prefs)");
+    std::string shape;
+    while (columns.Step() == SQLITE_ROW)
+        shape += columns.Text(1) + (columns.Int(5) ? "* " : " ");
+    if (columns.Code() != SQLITE_DONE) return Classify(columns.Code());
+    if (shape == "key* kind value ") return Outcome::Ready;
+    if (!shape.empty()) {
+        lastError = "the prefs table has the columns " + shape;
+        return Outcome::Damaged;
+    }
+    Query create(db, kCreateTable);
+    return create.Step() == SQLITE_DONE ? Outcome::Ready : Classify(create.Code());
+}
+
+SqlitePrefsStore::Outcome SqlitePrefsStore::PrepareStatements() {
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&beginStatement, "BEGIN IMMEDIATE"},
+        {&commitStatement, "COMMIT"},
+        {&rollbackStatement, "ROLLBACK"},
+        {&putStatement, "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+                        "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
+        {&eraseStatement, "DELETE FROM prefs WHERE key = ?1"},
+        {&eraseAllStatement, "DELETE FROM prefs"},
+    };
+    for (auto [target, sql] : statements) {
+        const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, target, nullptr);
+        if (rc != SQLITE_OK) return Classify(rc);
+    }
+    return Outcome::Ready;
+}
+
+SqlitePrefsStore::Outcome SqlitePrefsStore::ReadRows() {
+    sqlite3_stmt* select = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &select, nullptr);
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        rc = sqlite3_step(select);
+        if (rc == SQLITE_ROW) ReadRow(select);
+    }
+    sqlite3_finalize(select);
+    return rc == SQLITE_DONE ? Outcome::Ready : Classify(rc);
+}
+
+void SqlitePrefsStore::ReadRow(sqlite3_stmt* row) {
+    std::string key = ColumnBytes(row, 0);
+    auto kind = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+    if (auto value = RowValue(row, kind ? kind : "")) {
+        loaded.emplace_back(std::move(key), std::move(*value));
+        return;
+    }
+    Debug::Log("Preferences key " + key + " does not hold a valid " + (kind ? kind : "kind") +
+               " value; it reads as the default");
+}
+
+SqlitePrefsStore::Outcome SqlitePrefsStore::Classify(int resultCode) {
+    lastError = db ? sqlite3_errmsg(db) : sqlite3_errstr(resultCode);
+    const int primary = resultCode & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Outcome::Damaged : Outcome::Unusable;
+}
+
+bool SqlitePrefsStore::Put(const std::string& key, const PrefValue& value) {
+    if (!Begin()) return false;
+    sqlite3_bind_text64(putStatement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    sqlite3_bind_text(putStatement, 2, PrefKind(value), -1, SQLITE_STATIC);
+    BindValue(putStatement, value);
+    return Run(putStatement);
+}
+
+bool SqlitePrefsStore::Erase(const std::string& key) {
+    if (!Begin()) return false;
+    sqlite3_bind_text64(eraseStatement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    return Run(eraseStatement);
+}
+
+bool SqlitePrefsStore::EraseAll() { return Begin() && Run(eraseAllStatement); }
+
+bool SqlitePrefsStore::Begin() {
+    if (!db) return false;
+    if (inTransaction) return true;
+    inTransaction = Run(beginStatement);
+    return inTransaction;
+}
+
+bool SqlitePrefsStore::Commit() {
+    if (!inTransaction) return true;
+    if (Run(commitStatement)) {
+        inTransaction = false;
+        return true;
+    }
+    Discard();
+    return false;
+}
+
+// SQLite rolls some failures (disk full, I/O errors) back on its own; a
+// ROLLBACK is sent only when the transaction is still open.
+void SqlitePrefsStore::Discard() {
+    if (!inTransaction) return;
+    const std::string reason = lastError;
+    if (!sqlite3_get_autocommit(db)) Run(rollbackStatement);
+    inTransaction = false;
+    lastError = reason;
+}
+
+bool SqlitePrefsStore::Run(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE) lastError = sqlite3_errmsg(db);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (rc == SQLITE_DONE) return true;
+    if (sqlite3_get_autocommit(db)) inTransaction = false;   // SQLite rolled it back itself
+    return false;
+}
+
+void SqlitePrefsStore::Release() {
+    for (sqlite3_stmt** statement : {&beginStatement, &commitStatement, &rollbackStatement,
+                                     &putStatement, &eraseStatement, &eraseAllStatement}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    // close_v2: a statement left behind by a failed open cannot keep the file open.
+    sqlite3_close_v2(db);
+    db = nullptr;
+    inTransaction = false;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// SqlitePrefsStore: the desktop PrefsStore, one SQLite file (or ":memory:")
+// with the table
+//   prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value NOT NULL)
+// Tools and tests outside the game read and write that table directly.
+//
+//   Open(path) / Close()        a damaged file is moved aside and replaced
+//   LoadAll()                   the rows read at Open (once; later calls are empty)
+//   Put / Erase / EraseAll      the first write of a transaction begins it
+//   Commit() / Discard()        COMMIT / ROLLBACK of that transaction
+//   LastError()                 SQLite's message for the last failure
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "PrefsStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class SqlitePrefsStore final : public PrefsStore {
+public:
+    SqlitePrefsStore() = default;
+    SqlitePrefsStore(const SqlitePrefsStore&) = delete;
+    SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
+    ~SqlitePrefsStore() override;
+
+    bool Open(const std::string& path) override;
+    void Close() override;
+    std::vector<std::pair<std::string, PrefValue>> LoadAll() override;
+
+    bool Put(const std::string& key, const PrefValue& value) override;
+    bool Erase(const std::string& key) override;
+    bool EraseAll() override;
+
+    bool Commit() override;
+    void Discard() override;
+    const std::string& LastError() const override { return lastError; }
+
+private:
+    // Damaged: the file is not a readable prefs database and goes aside.
+    // Unusable: something else is wrong (no permission, locked, no folder);
+    // the file may be fine and is left alone.
+    enum class Outcome { Ready, Damaged, Unusable };
+
+    Outcome OpenAt(const std::string& path);
+    Outcome Configure();
+    Outcome CheckIntact();
+    Outcome CheckTableShape();
+    Outcome PrepareStatements();
+    Outcome ReadRows();
+    void ReadRow(sqlite3_stmt* row);
+    Outcome Classify(int resultCode);
+    bool Begin();
+    bool Run(sqlite3_stmt* statement);
+    void Release();
+
+    sqlite3* db = nullptr;
+    sqlite3_stmt* beginStatement = nullptr;
+    sqlite3_stmt* commitStatement = nullptr;
+    sqlite3_stmt* rollbackStatement = nullptr;
+    sqlite3_stmt* putStatement = nullptr;
+    sqlite3_stmt* eraseStatement = nullptr;
+    sqlite3_stmt* eraseAllStatement = nullptr;
+    bool inTransaction = false;
+    std::vector<std::pair<std::string, PrefValue>> loaded;   // handed out by LoadAll
+    std::string lastError;
+};

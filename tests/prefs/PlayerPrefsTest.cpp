@@ -1,0 +1,434 @@
+// PlayerPrefs against real SQLite files: typed reads, what lands on disk and
+// when, recovery from damaged files, a killed process and a full disk.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cfloat>
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <regex>
+
+#include "Log.h"
+#include "prefs/DamagedPrefsFile.h"
+#include "prefs/PlayerPrefs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kSchema =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL "
+    "CHECK (kind IN ('int','float','string')), value NOT NULL)";
+
+// A second connection, the way an outside tool sees the file.
+class RawDb {
+public:
+    explicit RawDb(const std::string& path) { sqlite3_open(path.c_str(), &db); }
+    ~RawDb() { sqlite3_close(db); }
+    RawDb(const RawDb&) = delete;
+    RawDb& operator=(const RawDb&) = delete;
+
+    void Exec(const std::string& sql) {
+        char* error = nullptr;
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << error;
+    }
+    // The first column of the first row, "" when there is none.
+    std::string Text(const std::string& sql) {
+        sqlite3_stmt* statement = nullptr;
+        std::string text;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
+            text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+        return text;
+    }
+
+private:
+    sqlite3* db = nullptr;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::vector<fs::path> BrokenFiles(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().find(".broken-") != std::string::npos) found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Debug::SetQuiet(true);
+        Debug::ClearRecent();
+        PlayerPrefs::Close();
+        char pattern[] = "/tmp/prefs-test-XXXXXX";
+        dir = mkdtemp(pattern);
+        path = (dir / "prefs.db").string();
+    }
+    void TearDown() override {
+        PlayerPrefs::Close();
+        fs::remove_all(dir);
+    }
+    void Reopen() {
+        PlayerPrefs::Close();
+        ASSERT_TRUE(PlayerPrefs::Open(path));
+    }
+
+    fs::path dir;
+    std::string path;
+};
+
+TEST_F(PlayerPrefsTest, ReadsAreTypedAndAnotherKindReadsAsTheDefault) {
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+        int expectedInt;            // read with default -1
+        float expectedFloat;        // read with default -1.5
+        std::string expectedString; // read with default "none"
+        bool hasKey;
+    };
+    const Case cases[] = {
+        {"missing", [] {}, -1, -1.5f, "none", false},
+        {"int", [] { PlayerPrefs::SetInt("k", 42); }, 42, -1.5f, "none", true},
+        {"float", [] { PlayerPrefs::SetFloat("k", 2.25f); }, -1, 2.25f, "none", true},
+        {"string", [] { PlayerPrefs::SetString("k", "12"); }, -1, -1.5f, "12", true},
+        {"empty string", [] { PlayerPrefs::SetString("k", ""); }, -1, -1.5f, "", true},
+        {"int zero", [] { PlayerPrefs::SetInt("k", 0); }, 0, -1.5f, "none", true},
+        {"int then string", [] { PlayerPrefs::SetInt("k", 1); PlayerPrefs::SetString("k", "x"); }, -1, -1.5f, "x", true},
+        {"string then float", [] { PlayerPrefs::SetString("k", "x"); PlayerPrefs::SetFloat("k", 3.0f); }, -1, 3.0f, "none", true},
+        {"deleted", [] { PlayerPrefs::SetInt("k", 5); PlayerPrefs::DeleteKey("k"); }, -1, -1.5f, "none", false},
+        {"all deleted", [] { PlayerPrefs::SetInt("k", 5); PlayerPrefs::DeleteAll(); }, -1, -1.5f, "none", false},
+        {"deleted then set", [] { PlayerPrefs::DeleteAll(); PlayerPrefs::SetInt("k", 6); }, 6, -1.5f, "none", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path);
+        ASSERT_TRUE(PlayerPrefs::Open(path));
+        c.write();
+        // Once from the cache, once from the file.
+        for (const char* when : {"same session", "after reopening"}) {
+            SCOPED_TRACE(when);
+            EXPECT_EQ(PlayerPrefs::GetInt("k", -1), c.expectedInt);
+            EXPECT_EQ(PlayerPrefs::GetFloat("k", -1.5f), c.expectedFloat);
+            EXPECT_EQ(PlayerPrefs::GetString("k", "none"), c.expectedString);
+            EXPECT_EQ(PlayerPrefs::HasKey("k"), c.hasKey);
+            Reopen();
+        }
+        PlayerPrefs::Close();
+    }
+}
+
+TEST_F(PlayerPrefsTest, UnusualStringsAndKeysComeBackByteForByte) {
+    const std::string values[] = {
+        "",
+        std::string(100 * 1024, 'q'),
+        "it's \"quoted\"; -- not a comment",
+        "'); DROP TABLE prefs; --",
+        "0,null;1,Tetrimos/Square x2;\n2,\t",
+        "\xE6\x96\xB9\xE5\x9D\x97 \xC3\xB1 \xF0\x9F\x8E\xAE",
+        std::string("nul\0inside", 10),
+    };
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    for (size_t i = 0; i < std::size(values); ++i) {
+        PlayerPrefs::SetString("value " + std::to_string(i), values[i]);
+        PlayerPrefs::SetString(values[i], "as a key");
+    }
+    Reopen();
+    for (size_t i = 0; i < std::size(values); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(PlayerPrefs::GetString("value " + std::to_string(i), "missing"), values[i]);
+        EXPECT_EQ(PlayerPrefs::GetString(values[i], "missing"), "as a key");
+    }
+    EXPECT_EQ(RawDb(path).Text("SELECT count(*) FROM prefs"), std::to_string(2 * std::size(values)));
+}
+
+TEST_F(PlayerPrefsTest, NumbersComeBackExactlyAfterReopening) {
+    const float floats[] = {0.1f, -0.0f, 1.0f / 3.0f, FLT_MIN, FLT_TRUE_MIN, FLT_MAX, -FLT_MAX,
+                            std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+    const int ints[] = {INT_MIN, -1, 0, INT_MAX};
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    PlayerPrefs::SetFloat("f1", 0.0f);   // then -0.0f over it: must not be taken as unchanged
+    for (size_t i = 0; i < std::size(floats); ++i) PlayerPrefs::SetFloat("f" + std::to_string(i), floats[i]);
+    for (size_t i = 0; i < std::size(ints); ++i) PlayerPrefs::SetInt("i" + std::to_string(i), ints[i]);
+    Reopen();
+    for (size_t i = 0; i < std::size(floats); ++i)
+        EXPECT_EQ(std::bit_cast<uint32_t>(PlayerPrefs::GetFloat("f" + std::to_string(i), 7.0f)),
+                  std::bit_cast<uint32_t>(floats[i])) << floats[i];
+    for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(PlayerPrefs::GetInt("i" + std::to_string(i), 7), ints[i]);
+}
+
+TEST_F(PlayerPrefsTest, NanIsRefusedAndLaterSavesStillWork) {
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    PlayerPrefs::SetFloat("defenX", 1.5f);
+    PlayerPrefs::SetFloat("defenX", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(PlayerPrefs::GetFloat("defenX"), 1.5f);
+    EXPECT_TRUE(Debug::HasLine("Preferences key defenX was not set: the float is NaN"));
+    PlayerPrefs::SetInt("after", 1);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetFloat("defenX"), 1.5f);
+    EXPECT_EQ(PlayerPrefs::GetInt("after"), 1);
+}
+
+TEST_F(PlayerPrefsTest, AnotherConnectionSeesAFrameOnlyAfterSave) {
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    RawDb tool(path);
+    PlayerPrefs::SetInt("HIGHSCORE", 120);
+    PlayerPrefs::SetFloat("defenX", 0.5f);
+    PlayerPrefs::SetString("LAST_GRID_STATE", "0");
+    EXPECT_EQ(tool.Text("SELECT count(*) FROM prefs"), "0");
+
+    PlayerPrefs::Save();
+    EXPECT_EQ(tool.Text("SELECT group_concat(key || ':' || kind || ':' || typeof(value) || ':' || value, ' ') "
+                        "FROM (SELECT * FROM prefs ORDER BY key)"),
+              "HIGHSCORE:int:integer:120 LAST_GRID_STATE:string:text:0 defenX:float:real:0.5");
+
+    PlayerPrefs::DeleteKey("HIGHSCORE");
+    PlayerPrefs::SetInt("LAST_SCORE", 9);
+    EXPECT_EQ(tool.Text("SELECT count(*) FROM prefs"), "3");
+    PlayerPrefs::Save();
+    EXPECT_EQ(tool.Text("SELECT group_concat(key, ' ') FROM (SELECT key FROM prefs ORDER BY key)"),
+              "LAST_GRID_STATE LAST_SCORE defenX");
+    EXPECT_EQ(tool.Text("PRAGMA journal_mode"), "wal");
+}
+
+TEST_F(PlayerPrefsTest, CloseCommitsWhatWasNotSaved) {
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    PlayerPrefs::SetInt("playTimes", 3);
+    PlayerPrefs::Save();
+    PlayerPrefs::SetInt("playTimes", 4);
+    PlayerPrefs::SetString("audioEnabled", "0");
+    PlayerPrefs::Close();
+    EXPECT_EQ(PlayerPrefs::Path(), "");
+
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    EXPECT_EQ(PlayerPrefs::Path(), path);
+    EXPECT_EQ(PlayerPrefs::GetInt("playTimes"), 4);
+    EXPECT_EQ(PlayerPrefs::GetString("audioEnabled"), "0");
+}
+
+TEST_F(PlayerPrefsTest, WithoutOpenPrefsLiveInMemory) {
+    const fs::path before = fs::current_path();
+    fs::current_path(dir);
+    PlayerPrefs::SetInt("playTimes", 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("playTimes"), 1);
+    EXPECT_EQ(PlayerPrefs::Path(), ":memory:");
+    PlayerPrefs::Close();
+    EXPECT_EQ(PlayerPrefs::GetInt("playTimes"), 0);
+    EXPECT_TRUE(fs::is_empty(dir));
+    fs::current_path(before);
+}
+
+TEST_F(PlayerPrefsTest, AValueATableToolWroteIsReadAtOpen) {
+    {
+        RawDb tool(path);
+        tool.Exec(kSchema);
+        tool.Exec("INSERT INTO prefs VALUES ('HIGHSCORE','int',300), ('defenY','float',-2.75), "
+                  "('defenX','float',4), ('LAST_SPAWNER_STATE','string','a;b'), "
+                  "('notANumber','int','abc'), ('tooBig','int',5000000000)");
+    }
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    EXPECT_EQ(PlayerPrefs::GetInt("HIGHSCORE"), 300);
+    EXPECT_EQ(PlayerPrefs::GetFloat("defenY"), -2.75f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("defenX"), 4.0f);
+    EXPECT_EQ(PlayerPrefs::GetString("LAST_SPAWNER_STATE", "null"), "a;b");
+    EXPECT_EQ(PlayerPrefs::GetInt("notANumber", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetInt("tooBig", -1), -1);
+    EXPECT_TRUE(Debug::HasLine("Preferences key notANumber does not hold a valid int value; it reads as the default"));
+    EXPECT_TRUE(BrokenFiles(dir).empty());
+
+    PlayerPrefs::DeleteKey("notANumber");   // even though it was never readable
+    PlayerPrefs::Save();
+    EXPECT_EQ(RawDb(path).Text("SELECT count(*) FROM prefs WHERE key = 'notANumber'"), "0");
+}
+
+TEST_F(PlayerPrefsTest, ADamagedFileIsMovedAsideAndReplaced) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> damage;
+    };
+    const Case cases[] = {
+        {"garbage bytes", [](const std::string& p) {
+             WriteFile(p, std::string(5000, '\x5a') + "not a database");
+             WriteFile(p + "-wal", "garbage journal");
+         }},
+        {"a prefs table of another shape", [](const std::string& p) {
+             RawDb(p).Exec("CREATE TABLE prefs (name TEXT, score INTEGER)");
+         }},
+        {"a damaged page", [](const std::string& p) {
+             {
+                 RawDb tool(p);
+                 tool.Exec(kSchema);
+                 tool.Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                           "INSERT INTO prefs SELECT 'key' || i, 'string', printf('%.200c', 'v') FROM n");
+             }
+             std::string bytes = ReadFile(p);
+             ASSERT_GT(bytes.size(), 4u * 4096);
+             std::fill(bytes.begin() + 2 * 4096, bytes.begin() + 4 * 4096, '\xa5');
+             WriteFile(p, bytes);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::Close();
+        for (auto& entry : fs::directory_iterator(dir)) fs::remove(entry.path());
+        Debug::ClearRecent();
+        c.damage(path);
+        const std::string damagedBytes = ReadFile(path);
+
+        ASSERT_TRUE(PlayerPrefs::Open(path));
+        EXPECT_EQ(PlayerPrefs::Path(), path);
+        const auto broken = BrokenFiles(dir);
+        ASSERT_FALSE(broken.empty());
+        const std::string moved = broken.front().string();
+        EXPECT_TRUE(std::regex_match(moved, std::regex(".*/prefs\\.db\\.broken-[0-9]{8}-[0-9]{6}")));
+        EXPECT_TRUE(ReadFile(moved) == damagedBytes) << "the moved file was changed";
+        EXPECT_EQ(fs::exists(moved + "-wal"), std::string(c.name) == "garbage bytes");
+        EXPECT_TRUE(Debug::HasLine("Preferences file " + path + " was damaged; moved aside to " + moved));
+
+        PlayerPrefs::SetInt("playTimes", 1);
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::GetInt("playTimes"), 1);
+        EXPECT_EQ(BrokenFiles(dir).size(), broken.size());
+    }
+}
+
+TEST_F(PlayerPrefsTest, MovingAsideNeverOverwritesAnEarlierRescue) {
+    const std::time_t now = std::time(nullptr);
+    WriteFile(path, "first");
+    const std::string first = DamagedPrefsFile::MoveAside(path, now);
+    WriteFile(path, "second");
+    EXPECT_EQ(DamagedPrefsFile::MoveAside(path, now), first + "-1");
+    WriteFile(first + "-2-shm", "left over");
+    WriteFile(path, "third");
+    WriteFile(path + "-wal", "third's journal");
+    EXPECT_EQ(DamagedPrefsFile::MoveAside(path, now), first + "-3");
+
+    EXPECT_EQ(ReadFile(first), "first");
+    EXPECT_EQ(ReadFile(first + "-1"), "second");
+    EXPECT_EQ(ReadFile(first + "-2-shm"), "left over");
+    EXPECT_EQ(ReadFile(first + "-3"), "third");
+    EXPECT_EQ(ReadFile(first + "-3-wal"), "third's journal");
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(PlayerPrefsTest, AnUnopenablePathIsLeftAloneAndPrefsLiveInMemory) {
+    for (const std::string& bad : {(dir / "missing" / "prefs.db").string(), dir.string()}) {
+        SCOPED_TRACE(bad);
+        Debug::ClearRecent();
+        EXPECT_FALSE(PlayerPrefs::Open(bad));
+        EXPECT_EQ(PlayerPrefs::Path(), ":memory:");
+        PlayerPrefs::SetInt("playTimes", 2);
+        PlayerPrefs::Save();
+        EXPECT_EQ(PlayerPrefs::GetInt("playTimes"), 2);
+        EXPECT_TRUE(BrokenFiles(dir).empty());
+        EXPECT_TRUE(fs::is_directory(dir));
+        EXPECT_EQ(Debug::RecentLines().size(), 1u);
+    }
+}
+
+TEST_F(PlayerPrefsTest, AllAsJsonListsTypedValuesInKeyOrder) {
+    PlayerPrefs::SetString("b", "0,null;");
+    PlayerPrefs::SetFloat("a", 0.1f);
+    PlayerPrefs::SetInt("C", 3);
+    PlayerPrefs::SetFloat("d", std::numeric_limits<float>::infinity());
+    EXPECT_EQ(PlayerPrefs::AllAsJson().dump(), R"({"C":3,"a":0.1,"b":"0,null;","d":null})");
+    EXPECT_EQ(static_cast<float>(PlayerPrefs::AllAsJson()["a"].get<double>()), 0.1f);
+}
+
+// The process dies with SIGKILL halfway through a frame's writes. Every frame
+// saved before must be there, nothing of the unsaved one, and the file intact.
+TEST_F(PlayerPrefsTest, AKilledProcessLosesOnlyItsUnsavedFrame) {
+    constexpr int kFrames = 40;
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (!PlayerPrefs::Open(path)) _exit(3);
+        for (int frame = 0; frame < kFrames; ++frame) {
+            PlayerPrefs::SetInt("frame", frame);
+            PlayerPrefs::SetString("grid" + std::to_string(frame), std::string(1000, char('a' + frame % 26)));
+            PlayerPrefs::SetFloat("x" + std::to_string(frame), frame * 0.25f);
+            PlayerPrefs::Save();
+        }
+        PlayerPrefs::SetInt("frame", kFrames);
+        PlayerPrefs::DeleteKey("grid0");
+        // Larger than SQLite's page cache, so part of the unsaved frame reaches the WAL file.
+        PlayerPrefs::SetString("unsaved", std::string(4 << 20, 'u'));
+        raise(SIGKILL);
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+
+    EXPECT_EQ(RawDb(path).Text("PRAGMA integrity_check"), "ok");
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    EXPECT_TRUE(BrokenFiles(dir).empty());
+    EXPECT_EQ(PlayerPrefs::GetInt("frame", -1), kFrames - 1);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        EXPECT_EQ(PlayerPrefs::GetString("grid" + std::to_string(frame)), std::string(1000, char('a' + frame % 26)));
+        EXPECT_EQ(PlayerPrefs::GetFloat("x" + std::to_string(frame), -1.0f), frame * 0.25f);
+    }
+    EXPECT_FALSE(PlayerPrefs::HasKey("unsaved"));
+}
+
+// A full disk (here a file size limit) makes the commit fail: the game keeps
+// its values in memory, logs once, and the first save that works writes them.
+TEST_F(PlayerPrefsTest, AFullDiskKeepsValuesUntilASaveWorks) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        auto check = [](bool ok, int code) { if (!ok) _exit(code); };
+        signal(SIGXFSZ, SIG_IGN);
+        if (!PlayerPrefs::Open(path)) _exit(2);
+        PlayerPrefs::SetInt("small", 1);
+        PlayerPrefs::Save();
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit roomy = limit;
+        limit.rlim_cur = 64 * 1024;
+        setrlimit(RLIMIT_FSIZE, &limit);
+
+        const std::string big(300 * 1024, 'b');
+        PlayerPrefs::SetString("big", big);
+        PlayerPrefs::SetInt("after", 2);
+        PlayerPrefs::Save();
+        PlayerPrefs::SetInt("during", 3);
+        PlayerPrefs::Save();
+        check(PlayerPrefs::GetString("big") == big && PlayerPrefs::GetInt("during") == 3, 10);
+        int failureLines = 0;
+        for (auto& line : Debug::RecentLines()) failureLines += line.starts_with("Preferences could not be written");
+        check(failureLines == 1, 11);
+
+        setrlimit(RLIMIT_FSIZE, &roomy);
+        PlayerPrefs::Save();
+        check(Debug::HasLine("Preferences are written to " + path + " again"), 12);
+        PlayerPrefs::Close();
+        check(PlayerPrefs::Open(path), 13);
+        check(PlayerPrefs::GetString("big") == big && PlayerPrefs::GetInt("after") == 2 &&
+              PlayerPrefs::GetInt("during") == 3 && PlayerPrefs::GetInt("small") == 1, 14);
+        PlayerPrefs::Close();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "child status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failing check's number";
+    EXPECT_EQ(RawDb(path).Text("PRAGMA integrity_check"), "ok");
+}
+}

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "core/Fields.h"
+#include "core/GameObject.h"
+#include "core/SceneLoader.h"
+#include "support/RuntimeFixture.h"
+
+namespace {
+struct Linked : Component {
+    COMPONENT(Linked)
+public:
+    Ref<GameObject> inside;
+    Ref<Linked> sibling;
+    Ref<GameObject> outside;
+    std::vector<Ref<Linked>> all;
+    int number = 0;
+    void Describe(Fields& f) override {
+        f("inside", inside);
+        f("sibling", sibling);
+        f("outside", outside);
+        f("all", all);
+        f("number", number);
+    }
+};
+REGISTER_COMPONENT(Linked)
+
+class RefsAndCopies : public RuntimeFixture {};
+}
+
+TEST_F(RefsAndCopies, ARefReadsEmptyAfterEitherKindOfDestruction) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    Linked* la = a->AddComponent<Linked>();
+    Ref<GameObject> ra = a, rb = b;
+    Ref<Linked> rla = la;
+    DestroyImmediate(b);
+    EXPECT_FALSE(rb);
+    EXPECT_EQ(rb.get(), nullptr);
+    Destroy(a);
+    EXPECT_TRUE(ra);
+    Frames(1);
+    EXPECT_FALSE(ra);
+    EXPECT_FALSE(rla);   // components go with their object
+}
+
+TEST_F(RefsAndCopies, InstantiateRemapsReferencesInsideTheCopyAndKeepsTheOthers) {
+    auto roots = SceneLoader::LoadSceneJson(nlohmann::json::parse(R"({"objects": [
+        {"name": "Far"},
+        {"name": "Root", "components": [{"type": "Linked", "fields": {
+            "inside": "@Root/Kid", "sibling": "@Root/Kid:Linked", "outside": "@Far",
+            "all": ["@Root:Linked", "@Root/Kid"], "number": 7}}],
+         "children": [{"name": "Kid", "position": [1, 2, 0], "components": [{"type": "Linked"}]}]}]})"), "copy.json");
+    GameObject* root = roots[1];
+    GameObject* copy = Instantiate(root);
+    Linked* lc = copy->GetComponent<Linked>();
+    GameObject* kidCopy = copy->transform()->Find("Kid")->gameObject();
+    EXPECT_EQ(lc->inside.get(), kidCopy);
+    EXPECT_EQ(lc->sibling.get(), kidCopy->GetComponent<Linked>());
+    EXPECT_EQ(lc->outside.get(), roots[0]);
+    ASSERT_EQ(lc->all.size(), 2u);
+    EXPECT_EQ(lc->all[0].get(), lc);
+    EXPECT_EQ(lc->all[1].get(), kidCopy->GetComponent<Linked>());
+    EXPECT_EQ(lc->number, 7);
+    EXPECT_EQ(kidCopy->transform()->localPosition, Vector3(1, 2, 0));
+}
+
+TEST_F(RefsAndCopies, WorldPositionSurvivesReparentingWhenAsked) {
+    GameObject* p = GameObject::Create("p");
+    p->transform()->localPosition = {10, 0, 0};
+    p->transform()->localScale = {2, 2, 1};
+    GameObject* c = GameObject::Create("c");
+    c->transform()->localPosition = {4, 4, 0};
+    c->transform()->SetParent(p->transform(), true);
+    EXPECT_EQ(c->transform()->position(), Vector3(4, 4, 0));
+    EXPECT_EQ(c->transform()->localPosition, Vector3(-3, 2, 0));
+    c->transform()->SetParent(nullptr, false);
+    EXPECT_EQ(c->transform()->position(), Vector3(-3, 2, 0));
+}

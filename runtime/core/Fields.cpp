@@ -43,7 +43,7 @@ std::vector<std::string> Fields::UnusedNames() const {
 
 namespace {
 Fields::Invoker FindMethod(Object* target, const std::string& method) {
-    if (auto* go = dynamic_cast<GameObject*>(target)) {
+    if (dynamic_cast<GameObject*>(target)) {
         if (method == "SetActive")
             return [](Object* t, const Json& args) {
                 bool v = !args.empty() && (args[0].is_boolean() ? args[0].get<bool>() : args[0].get<int>() != 0);

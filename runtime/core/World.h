@@ -18,8 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "GameObject.h"
+
 class Object;
-class GameObject;
 class Component;
 class Transform;
 struct Vector3;

@@ -1,0 +1,70 @@
+#include "Platform.h"
+
+#include <memory>
+
+#include "DesktopDialogs.h"
+#include "DesktopShare.h"
+#include "DesktopUrlOpener.h"
+#include "ScriptedAds.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedGameServices.h"
+#include "ScriptedShare.h"
+#include "ScriptedUrlOpener.h"
+
+namespace {
+struct Facilities {
+    std::unique_ptr<AdsSdk> ads;
+    std::unique_ptr<GameServices> gameServices;
+    std::unique_ptr<NativeDialogs> dialogs;
+    std::unique_ptr<Share> share;
+    std::unique_ptr<UrlOpener> urls;
+};
+
+Facilities installed;
+
+void Install(Facilities next) {
+    if (installed.ads) installed.ads->Flush();
+    installed = std::move(next);
+}
+
+Facilities& Current() {
+    if (!installed.ads) Platform::InstallScripted();
+    return installed;
+}
+}
+
+AdsSdk& Platform::ads() { return *Current().ads; }
+GameServices& Platform::gameServices() { return *Current().gameServices; }
+NativeDialogs& Platform::dialogs() { return *Current().dialogs; }
+Share& Platform::share() { return *Current().share; }
+UrlOpener& Platform::urls() { return *Current().urls; }
+
+void Platform::InstallScripted() {
+    Install({std::make_unique<ScriptedAds>(), std::make_unique<ScriptedGameServices>(),
+             std::make_unique<ScriptedDialogs>(), std::make_unique<ScriptedShare>(),
+             std::make_unique<ScriptedUrlOpener>()});
+}
+
+// The desktop ads SDK and game services are not written yet: until then the
+// desktop runs the scripted ones, which never load a video unless told and
+// sign in at once.
+void Platform::InstallDesktop(const std::string& dataDir) {
+    Install({std::make_unique<ScriptedAds>(), std::make_unique<ScriptedGameServices>(),
+             std::make_unique<DesktopDialogs>(), std::make_unique<DesktopShare>(dataDir),
+             std::make_unique<DesktopUrlOpener>()});
+}
+
+ScriptedAds* Platform::scriptedAds() { return dynamic_cast<ScriptedAds*>(&ads()); }
+ScriptedGameServices* Platform::scriptedGameServices() {
+    return dynamic_cast<ScriptedGameServices*>(&gameServices());
+}
+ScriptedDialogs* Platform::scriptedDialogs() { return dynamic_cast<ScriptedDialogs*>(&dialogs()); }
+
+nlohmann::json Platform::ServicesAsJson() {
+    Facilities& f = Current();
+    return {{"ads", f.ads->CallsAsJson()},
+            {"gameServices", f.gameServices->CallsAsJson()},
+            {"dialogs", f.dialogs->CallsAsJson()},
+            {"share", f.share->CallsAsJson()},
+            {"urls", f.urls->CallsAsJson()}};
+}

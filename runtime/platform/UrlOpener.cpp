@@ -1,0 +1,6 @@
+#include "UrlOpener.h"
+
+void UrlOpener::Open(const std::string& url) {
+    record.Add(url);
+    DoOpen(url);
+}

@@ -14,6 +14,7 @@
 #include "core/Log.h"
 #include "core/Random.h"
 #include "core/Resources.h"
+#include "core/Routine.h"
 #include "core/SceneManager.h"
 #include "core/Time.h"
 #include "core/World.h"
@@ -156,6 +157,9 @@ int Program::Main(int argc, char** argv) {
     if (status == 0 && !o.dumpFile.empty() && !StateDump::Write(o.dumpFile, error)) status = Fail(error);
     Engine::Shutdown();
     PlayerPrefs::Close();
+    // Objects and assets go while their backends still exist.
+    RoutineScheduler::StopAll();
+    World::DestroyEverything();
     Backends::Shutdown();
     return status;
 }

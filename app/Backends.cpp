@@ -1,0 +1,75 @@
+#include "app/Backends.h"
+
+#include "audio/Audio.h"
+#include "core/GameObject.h"
+#include "core/Log.h"
+#include "core/Time.h"
+#include "engine/Engine.h"
+#include "physics/Collider2D.h"
+#include "physics/Physics2D.h"
+#include "platform/Platform.h"
+#include "platform/ScriptedAds.h"
+#include "platform/ScriptedDialogs.h"
+#include "render/Camera.h"
+#include "render/Renderer.h"
+#include "ui/EventSystem.h"
+#include "ui/RectTransform.h"
+#include "window/Window.h"
+
+bool Backends::Install(bool headless, const std::string& dataDir, std::string& error) {
+    if (!headless && !Window::Open()) {
+        error = "no window can be opened here (is there a display? try --headless)";
+        return false;
+    }
+    if (!Renderer::Install(headless)) {
+        error = "no renderer could be made";
+        return false;
+    }
+    Engine::SetRenderEveryFrame(!headless);
+    EventSystem::Install();
+    Physics2D::Install();
+    Audio::Install(headless);
+    if (headless) Platform::InstallScripted();
+    else Platform::InstallDesktop(dataDir);
+    return true;
+}
+
+void Backends::Shutdown() {
+    Platform::ads().Flush();
+    Audio::Shutdown();
+    Renderer::Uninstall();
+    if (Window::IsOpen()) Window::Close();
+}
+
+bool Backends::SaveScreenshot(const std::string& file, std::string& error) {
+    if (Renderer::SaveScreenshot(file)) return true;
+    error = file + ": cannot write the screenshot";
+    return false;
+}
+
+std::optional<Vector2> Backends::ScreenPointOf(const std::string& path) {
+    GameObject* go = GameObject::Find(path);
+    if (!go) return std::nullopt;
+    if (auto* rect = go->GetComponent<RectTransform>()) return rect->GetScreenCenter();
+    Camera* cam = Camera::main();
+    if (!cam) return std::nullopt;
+    Vector3 world = go->transform()->position();
+    if (auto* col = go->GetComponent<Collider2D>()) world = Vector3(col->bounds().center.x, col->bounds().center.y, world.z);
+    Vector3 s = cam->WorldToScreenPoint(world);
+    return Vector2{s.x, s.y};
+}
+
+void Backends::DeliverAdEvent(const std::string& event) {
+    ScriptedAds* ads = Platform::scriptedAds();
+    if (!ads || !ads->Deliver(event)) {
+        Debug::LogError("ad event \"" + event + "\" was not delivered: no scripted ads SDK");
+        return;
+    }
+    ads->Flush();   // delivered on the SDK's thread; the frame sees it once it is done
+}
+
+void Backends::AnswerDialog(const std::string& answer) {
+    ScriptedDialogs* dialogs = Platform::scriptedDialogs();
+    bool answered = dialogs && (answer == "dismiss" ? dialogs->Dismiss() : dialogs->Answer(std::stoi(answer)));
+    if (!answered) Debug::LogError("dialog answer \"" + answer + "\": no dialog is open");
+}

@@ -1,0 +1,19 @@
+#include "audio/ButtonSoundPlayer.h"
+
+#include "audio/SoundsManager.h"
+#include "core/GameObject.h"
+#include "ui/Button.h"
+
+REGISTER_COMPONENT(ButtonSoundPlayer)
+
+void ButtonSoundPlayer::Start() {
+    if (SoundsManager::instance) {
+        button = GetComponent<Button>();
+        // Looks the manager up at each click: the scene may be reloaded under the button.
+        playSound = [] {
+            if (SoundsManager::instance) SoundsManager::instance->PlayButtonSound();
+        };
+        if (button) button->onClick.AddListener(playSound);
+    }
+    SetEnabled(false);
+}

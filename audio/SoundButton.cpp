@@ -1,0 +1,40 @@
+#include "audio/SoundButton.h"
+
+#include "audio/SoundsManager.h"
+#include "core/Fields.h"
+#include "core/GameObject.h"
+#include "prefs/PlayerPrefs.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+
+REGISTER_COMPONENT(SoundButton)
+
+void SoundButton::Describe(Fields& f) {
+    f("musicON", musicON);
+    f("musicOFF", musicOFF);
+    f.Method("OnClick", &SoundButton::OnClick);
+}
+
+void SoundButton::Awake() { button = GetComponent<Button>(); }
+
+void SoundButton::Start() {
+    std::string s = PlayerPrefs::GetString("audioEnabled", "-1");
+    bool on = s == "-1" || s == "1";
+    Show(on);
+    PlayerPrefs::SetString("audioEnabled", on ? "1" : "0");
+}
+
+void SoundButton::OnClick() {
+    bool on = PlayerPrefs::GetString("audioEnabled", "") != "1";
+    Show(on);
+    PlayerPrefs::SetString("audioEnabled", on ? "1" : "0");
+}
+
+void SoundButton::Show(bool soundOn) {
+    SoundsManager::audioEnabled = soundOn;
+    // The button's image: its target graphic, or the image on its own object.
+    Image* image = nullptr;
+    if (button) image = dynamic_cast<Image*>(button->targetGraphic.get());
+    if (!image) image = GetComponent<Image>();
+    if (image) image->sprite = soundOn ? musicON.get() : musicOFF.get();
+}

@@ -1,0 +1,71 @@
+#include "audio/SoundsManager.h"
+
+#include "core/Fields.h"
+#include "core/GameObject.h"
+#include "core/World.h"
+#include "prefs/PlayerPrefs.h"
+
+REGISTER_COMPONENT(SoundsManager)
+
+namespace {
+// A clip's name is the last part of its resource path ("Sounds/place" -> "place").
+std::string ClipName(const AudioClip* clip) {
+    const std::string& path = clip->resourcePath;
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+}  // namespace
+
+void SoundsManager::Describe(Fields& f) {
+    f("baseSource", baseSource);
+    f("gameSounds", gameSounds);
+    f("cannotExecuteSound", cannotExecuteSound);
+    f("timeToBePaused", timeToBePaused);
+    f.Method("PlayButtonSound", &SoundsManager::PlayButtonSound);
+    f.Method("PlayNewHighscore", &SoundsManager::PlayNewHighscore);
+}
+
+void SoundsManager::Awake() { instance = this; }
+
+void SoundsManager::Update() {
+    // Only an explicit "0" mutes: a missing preference means sound on.
+    AudioListener::SetVolume(PlayerPrefs::GetString("audioEnabled", "") == "0" ? 0.0f : 1.0f);
+}
+
+void SoundsManager::PlayButtonSound() { PlayByIndex(0); }
+void SoundsManager::PlayGameOverSound() { PlayByIndex(1); }
+void SoundsManager::PlayGameStartSound() { PlayByIndex(2); }
+void SoundsManager::PlayTetrimoSpawn() { PlayByIndex(3); }
+void SoundsManager::PlayLineCompleted() { PlayByIndex(4); }
+void SoundsManager::PlayTetrimoPlacement() { PlayByIndex(5); }
+void SoundsManager::PlayNewHighscore() { PlayByIndex(6); }
+void SoundsManager::PlayMoveFailed() { PlayByIndex(7); }
+
+void SoundsManager::PlayByIndex(size_t index) {
+    // A scene that lists fewer clips simply stays silent for the missing ones.
+    if (index < gameSounds.size()) Play(gameSounds[index]);
+}
+
+void SoundsManager::Play(AudioClip* clip) {
+    if (!clip || !baseSource) return;
+    StartCoroutine(PlayAndDestroySource(clip));
+}
+
+Routine SoundsManager::PlayAndDestroySource(Ref<AudioClip> clip) {
+    AudioSource* source = CreateTempSource(baseSource);
+    if (!source || !clip) co_return;
+    GameObject* copy = source->gameObject();
+    copy->transform()->SetParent(transform());
+    copy->name = ClipName(clip) + "_AudioSource";
+    source->clip = clip.get();
+    source->Play();
+    Ref<AudioSource> playing = source;
+    while (playing && playing->isPlaying()) co_await EndOfFrame();
+    if (playing) Destroy(playing->gameObject());
+}
+
+AudioSource* SoundsManager::CreateTempSource(AudioSource* source) {
+    if (!source) return nullptr;
+    GameObject* copy = Instantiate(source->gameObject());
+    return copy->GetComponent<AudioSource>();
+}

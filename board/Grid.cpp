@@ -1,0 +1,179 @@
+// The board's cells, its snapshots and the clearing of full lines.
+#include "board/Grid.h"
+
+#include <string>
+
+#include "audio/SoundsManager.h"
+#include "board/GridPiece.h"
+#include "board/GridPiecesContainer.h"
+#include "board/MissingTemplateError.h"
+#include "core/Fields.h"
+#include "core/GameObject.h"
+#include "core/Log.h"
+#include "core/Resources.h"
+#include "core/Transform.h"
+#include "core/World.h"
+#include "game/ScoreHandler.h"
+#include "pieces/Tetrimo.h"
+#include "prefs/PlayerPrefs.h"
+#include "render/SpriteRenderer.h"
+
+REGISTER_COMPONENT(Grid)
+
+namespace {
+constexpr int kPointsPerLine = 10;
+
+// Frame-routine flags are atomics; the scene file and the dump see plain ints.
+void DescribeFlag(Fields& f, const char* name, std::atomic<int>& flag) {
+    int value = flag.load();
+    f(name, value);
+    flag.store(value);
+}
+}  // namespace
+
+void Grid::Describe(Fields& f) {
+    f("rowsCount", rowsCount);
+    f("columnsCount", columnsCount);
+    f("distanceBetweenGroundPieces", distanceBetweenGroundPieces);
+    f("gridPiece", gridPiece);
+    f("gridPiecesContainer", gridPiecesContainer);
+    f("releaseAreaMinX", releaseAreaMinX);
+    f("releaseAreaMaxX", releaseAreaMaxX);
+    f("releaseAreaMinY", releaseAreaMinY);
+    f("releaseAreaMaxY", releaseAreaMaxY);
+    f("animTime", animTime);
+    f("burstResource", burstResource);
+    f("scorePopupResource", scorePopupResource);
+    f("praiseResource", praiseResource);
+    DescribeFlag(f, "tryToExecuteClearBlock", tryToExecuteClearBlock);
+    DescribeFlag(f, "watchAdsVideoFinish", watchAdsVideoFinish);
+    f("adsVideoWatchedTimes", adsVideoWatchedTimes);
+}
+
+void Grid::Awake() {
+    instance = this;
+    gridPiecesContainer = GetComponentInChildren<GridPiecesContainer>();
+    GenerateGrid();
+    tryToExecuteClearBlock = PlayerPrefs::GetInt("tryToExecuteClearBlock", 0);
+    watchAdsVideoFinish = PlayerPrefs::GetInt("watchAdsVideoFinish", 0);
+    adsVideoWatchedTimes = PlayerPrefs::GetInt("adsVideoWatchedTimes", 0);
+}
+
+void Grid::GenerateGrid() {
+    rows.assign(rowsCount, GridPiecesSet(columnsCount, GridPiecesSet::row));
+    columns.assign(columnsCount, GridPiecesSet(rowsCount, GridPiecesSet::column));
+    gridPieces.clear();
+    for (int r = 0; r < rowsCount; ++r) GenerateRow(r);
+    gridPiecesContainer->MoveToCenter();
+    lattice.Rebuild(gridPieces, rowsCount, columnsCount);
+}
+
+void Grid::GenerateRow(int rowsIndex) {
+    for (int c = 0; c < columnsCount; ++c) {
+        GameObject* copy = Instantiate(gridPiece->gameObject());
+        copy->transform()->SetParent(gridPiecesContainer->transform(), true);
+        // The template may be kept inactive in the scene so that it is never
+        // drawn or hit itself; its copies are cells and take part in play.
+        if (!copy->activeSelf()) copy->SetActive(true);
+        GridPiece* cell = copy->GetComponent<GridPiece>();
+        float z = copy->transform()->position().z;
+        float w = cell->GetWidth(), h = cell->GetHeight(), d = distanceBetweenGroundPieces;
+        copy->transform()->SetPosition({c * (0.5f * w + d), -rowsIndex * (0.5f * h + d), z});
+        copy->name = " piece_row_" + std::to_string(rowsIndex) + " piece_col_" + std::to_string(c);
+        rows[rowsIndex].gridPieces[c] = cell;
+        columns[c].gridPieces[rowsIndex] = cell;
+        gridPieces.push_back(cell);
+    }
+}
+
+void Grid::ClearGrid() {
+    for (auto& cell : gridPieces) cell->SetFilled(false);
+}
+
+void Grid::refreshShaders() {
+    for (auto& cell : gridPieces) cell->SetShader(false);
+}
+
+void Grid::TurnOffAllTutorialFillablePieces() {
+    for (auto& cell : gridPieces) {
+        cell->SetIlluminated(false);
+        cell->isTutorialFillable = false;
+    }
+}
+
+std::vector<GridPieceConfiguration> Grid::GetCurrentGridConfiguration() const {
+    std::vector<GridPieceConfiguration> configs;
+    configs.reserve(gridPieces.size());
+    for (auto& cell : gridPieces) {
+        GridPieceConfiguration config(",");
+        config.SetActivationState(cell->isFilled);
+        config.SetTetrimoThatFillsName(cell->tetrimoPieceThatFillsMeName);
+        configs.push_back(config);
+    }
+    return configs;
+}
+
+void Grid::SetGridByConfiguration(const std::vector<GridPieceConfiguration>& configs) {
+    for (size_t i = 0; i < configs.size(); ++i) {
+        if (i >= gridPieces.size())
+            throw BoardConfigurationError("board snapshot has more than " + std::to_string(gridPieces.size()) +
+                                          " entries");
+        GridPiece* cell = gridPieces[i];
+        if (configs[i].ActivationState()) {
+            cell->SetFilled(true);
+            const std::string& name = configs[i].TetrimoThatFillsName();
+            GameObject* found = Resources::Load<GameObject>("Tetrimos/" + name);
+            Tetrimo* tetrimoTemplate = found ? found->GetComponent<Tetrimo>() : nullptr;
+            if (!tetrimoTemplate) throw MissingTemplateError(name);
+            cell->SetTetrimoThatFillsMe(tetrimoTemplate);
+        } else {
+            cell->SetFilled(false);
+        }
+        cell->SetIlluminated(false);
+        cell->isTutorialFillable = true;
+    }
+}
+
+GridPiece* Grid::NearestGridPiece(Vector3 worldPosition) {
+    int index = lattice.Nearest(worldPosition, gridPieces);
+    return index < 0 ? nullptr : gridPieces[index].get();
+}
+
+void Grid::CleanCompletedRowsAndColumns() {
+    std::vector<GridPiecesSet> completed;
+    for (auto& set : rows)
+        if (set.AllPiecesFilled()) completed.push_back(set);
+    for (auto& set : columns)
+        if (set.AllPiecesFilled()) completed.push_back(set);
+    if (completed.empty()) return;
+    ClearAllCompletedRowsAndColumns(completed);
+    if (ScoreHandler::instance) ScoreHandler::instance->increaseScore(kPointsPerLine * (int)completed.size());
+}
+
+void Grid::ClearAllCompletedRowsAndColumns(const std::vector<GridPiecesSet>& rowsAndColumnsToClean) {
+    if (SoundsManager::instance) SoundsManager::instance->PlayLineCompleted();
+    for (auto& set : rowsAndColumnsToClean) {
+        GridPiecesSet line = set;
+        line.Clean();
+        StartCoroutine(DOCleanAnimation(line));
+    }
+    static const char* const kClearedLog[] = {"", "消除了1行", "消除了两行", "消除了3行", "消除了4行"};
+    int lines = (int)rowsAndColumnsToClean.size();
+    int popupCount = lines <= 4 ? lines : 0;
+    if (lines >= 1 && lines <= 4) Debug::Log(kClearedLog[lines]);
+    StartCoroutine(Defenxialuo(popupCount));
+}
+
+Routine Grid::DOCleanAnimation(GridPiecesSet piecesSet) {
+    std::vector<Ref<GridPiece>> copies;
+    for (auto& cell : piecesSet.gridPieces) {
+        GameObject* copyObject = Instantiate(cell->gameObject());
+        copyObject->transform()->SetPosition(cell->transform()->position());
+        GridPiece* copy = copyObject->GetComponent<GridPiece>();
+        if (copy->graphicWhenFilled) copy->graphicWhenFilled->sortingOrder += 10;
+        copy->SetFilled(true);
+        copies.push_back(copy);
+    }
+    for (auto& copy : copies) StartCoroutine(DoBaozha(copy));
+    co_await EndOfFrame();
+}

@@ -1,0 +1,80 @@
+// Moves left, game over and the board's side of the rewarded continue.
+#include "board/Grid.h"
+#include "core/GameObject.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "game/GameStateSerializer.h"
+#include "game/ScoreHandler.h"
+#include "game/TavrinGameManager.h"
+#include "input/InputHandler.h"
+#include "pieces/Tetrimo.h"
+#include "pieces/TetrimoPiece.h"
+#include "pieces/TetrimoSpawner.h"
+#include "prefs/PlayerPrefs.h"
+#include "screens/GUIManager.h"
+#include "tutorial/TutorialManager.h"
+
+namespace {
+constexpr float kDimmedAlpha = 0.5f;
+// Three adjacent lines are cleared by a granted continue.
+constexpr int kContinueLines = 3;
+
+void SetAlpha(Tetrimo* piece, float alpha) {
+    for (auto& block : piece->tetrimoPieces) block->setAlpha(alpha);
+}
+
+bool TutorialShowing() { return TutorialManager::instance && TutorialManager::instance->isShowingTutorial; }
+}  // namespace
+
+bool Grid::IsGameOver() {
+    bool result = true;
+    if (!TetrimoSpawner::instance) return result;
+    for (auto& slot : TetrimoSpawner::instance->spawnedTetrimos) {
+        Tetrimo* piece = slot.get();
+        if (!piece) continue;
+        SetAlpha(piece, 1.0f);
+        // Every piece is tested, so each one gets its transparency.
+        if (piece->CanFitInGrid()) result = false;
+        else SetAlpha(piece, kDimmedAlpha);
+    }
+    return result;
+}
+
+void Grid::Update() {
+    if (tryToExecuteClearBlock != 1) return;
+    if (watchAdsVideoFinish == 1 && adsVideoWatchedTimes == 0) {
+        TestGO();
+        if (GUIManager::instance) GUIManager::instance->hideWatchVideoToGoon(false);
+        adsVideoWatchedTimes += 1;
+        PlayerPrefs::SetInt("adsVideoWatchedTimes", adsVideoWatchedTimes);
+    }
+    tryToExecuteClearBlock = 0;
+    watchAdsVideoFinish = 0;
+    PlayerPrefs::SetInt("tryToExecuteClearBlock", 0);
+    PlayerPrefs::SetInt("watchAdsVideoFinish", 0);
+}
+
+void Grid::TestGO() {
+    SystemRandom random;
+    int a = random.Next(0, 6);
+    // Even draws pick rows a..a+2, odd draws columns a..a+2: rows 0-2, 2-4,
+    // 4-6 or columns 1-3, 3-5, 5-7.
+    std::vector<GridPiecesSet>& lines = a % 2 == 0 ? rows : columns;
+    std::vector<GridPiecesSet> chosen(lines.begin() + a, lines.begin() + a + kContinueLines);
+    ClearAllCompletedRowsAndColumns(chosen);
+
+    TetrimoSpawner* spawner = TetrimoSpawner::instance;
+    bool over = IsGameOver() && !spawner->HasToSpawnNewTetrimos() && !TutorialShowing();
+    if (!over) {
+        Debug::Log("GAME CAN CONTINUE");
+        TavrinGameManager::instance->gameState = TavrinGameManager::GameState::game;
+        GameStateSerializer::SetHasToResumeGameState(true);
+    } else {
+        Debug::Log("已经用了一次机会了，但是还是：--------------------GAME OVER");
+        StartCoroutine(TavrinGameManager::instance->GameOver(1.0f));
+    }
+    if (!TutorialShowing()) GameStateSerializer::SaveCurrentState(Grid::instance, spawner, ScoreHandler::instance);
+    if (!TutorialShowing() && spawner->HasToSpawnNewTetrimos()) StartCoroutine(spawner->TetrimoSpawnRoutine(true, true));
+    if (InputHandler::instance) InputHandler::instance->ok = true;
+    refreshShaders();
+}

@@ -1,0 +1,71 @@
+#include "board/GridPiece.h"
+
+#include "core/Fields.h"
+#include "core/GameObject.h"
+#include "core/Resources.h"
+#include "core/SceneManager.h"
+#include "core/World.h"
+#include "physics/Collider2D.h"
+#include "pieces/Tetrimo.h"
+#include "render/Sprite.h"
+#include "render/SpriteRenderer.h"
+
+REGISTER_COMPONENT(GridPiece)
+
+namespace {
+// Every piece shape fills a cell with the same block sprite; the cell still
+// stores which template filled it, for the saved game.
+const char* const kPieceSprite = "Sprites/piece1";
+
+// Shows or hides a layer, touching the renderer only when its state differs.
+void ShowLayer(SpriteRenderer* layer, bool value) {
+    if (layer && layer->enabled() != value) layer->SetEnabled(value);
+}
+
+void GivePieceSprite(SpriteRenderer* layer) {
+    if (!layer) return;
+    if (Sprite* sprite = Resources::Load<Sprite>(kPieceSprite)) layer->sprite = sprite;
+}
+}  // namespace
+
+void GridPiece::Describe(Fields& f) {
+    f("boxColl", boxColl);
+    f("graphicWhenFilled", graphicWhenFilled);
+    f("graphicWhenIlluminated", graphicWhenIlluminated);
+    f("blockShader", blockShader);
+    f("isFilled", isFilled);
+    f("isTutorialFillable", isTutorialFillable);
+    f("tetrimoPieceThatFillsMeName", tetrimoPieceThatFillsMeName);
+}
+
+void GridPiece::Awake() { boxColl = GetComponentInChildren<BoxCollider2D>(); }
+
+void GridPiece::Start() {
+    // The piece generator clicks on cells, so only its scene keeps their boxes.
+    if (boxColl && SceneManager::GetActiveSceneName() != "TetrimoGenerator") boxColl->SetEnabled(false);
+}
+
+float GridPiece::GetWidth() const { return boxColl ? 1.25f * boxColl->bounds().size.x : 0.0f; }
+
+float GridPiece::GetHeight() const { return boxColl ? 1.25f * boxColl->bounds().size.y : 0.0f; }
+
+void GridPiece::SetFilled(bool value) {
+    isFilled = value;
+    if (!value) tetrimoPieceThatFillsMeName = "none";
+    ShowLayer(graphicWhenFilled, value);
+}
+
+void GridPiece::DestroySelf() { Destroy(gameObject()); }
+
+void GridPiece::SetTetrimoThatFillsMe(Tetrimo* tetrimo) {
+    if (tetrimo) tetrimoPieceThatFillsMeName = tetrimo->gameObject()->name;
+    GivePieceSprite(graphicWhenFilled);
+}
+
+void GridPiece::fillShader(Tetrimo*) { GivePieceSprite(blockShader); }
+
+void GridPiece::SetShader(bool value) { ShowLayer(blockShader, value); }
+
+void GridPiece::SetIlluminated(bool value) { ShowLayer(graphicWhenIlluminated, value); }
+
+void GridPiece::SetTutorialFillable(bool value) { isTutorialFillable = value; }

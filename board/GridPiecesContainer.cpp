@@ -1,0 +1,17 @@
+#include "board/GridPiecesContainer.h"
+
+#include "board/Grid.h"
+#include "core/GameObject.h"
+#include "core/Transform.h"
+
+REGISTER_COMPONENT(GridPiecesContainer)
+
+Vector3 GridPiecesContainer::GetCenterPosition() const {
+    const auto& cells = Grid::instance->gridPieces;
+    if (cells.empty()) return Vector3::zero();
+    Vector3 sum;
+    for (auto& cell : cells) sum += transform()->InverseTransformPoint(cell->transform()->position());
+    return sum / (float)cells.size();
+}
+
+void GridPiecesContainer::MoveToCenter() { transform()->localPosition -= GetCenterPosition(); }

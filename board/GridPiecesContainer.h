@@ -1,0 +1,13 @@
+#pragma once
+// GridPiecesContainer: the object under which all board cells hang.
+//   GetCenterPosition()   mean local position of the board's cells
+//   MoveToCenter()        shifts the container so the board's middle lands on its origin
+#include "core/Component.h"
+#include "core/Math.h"
+
+class GridPiecesContainer : public Component {
+    COMPONENT(GridPiecesContainer)
+public:
+    Vector3 GetCenterPosition() const;
+    void MoveToCenter();
+};

@@ -1,0 +1,134 @@
+#include "game/GameStateSerializer.h"
+
+#include <algorithm>
+
+#include "board/Grid.h"
+#include "board/GridPiece.h"
+#include "board/GridPieceConfiguration.h"
+#include "game/ScoreHandler.h"
+#include "pieces/Tetrimo.h"
+#include "pieces/TetrimoSpawnPoint.h"
+#include "pieces/TetrimoSpawner.h"
+#include "prefs/PlayerPrefs.h"
+
+namespace {
+std::vector<std::string> SplitAt(const std::string& text, char separator) {
+    std::vector<std::string> parts(1);
+    for (char ch : text) {
+        if (ch == separator) parts.emplace_back();
+        else parts.back() += ch;
+    }
+    return parts;
+}
+
+// A stored value of another kind reads as the default, so asking with two
+// different defaults tells "absent or of another kind" from any real value.
+bool HasString(const std::string& key) {
+    return !(PlayerPrefs::GetString(key, "a") == "a" && PlayerPrefs::GetString(key, "b") == "b");
+}
+bool HasInt(const std::string& key) {
+    return !(PlayerPrefs::GetInt(key, 1) == 1 && PlayerPrefs::GetInt(key, 2) == 2);
+}
+
+bool IsTemplateName(const std::string& name, const std::vector<std::string>& templateNames) {
+    return std::find(templateNames.begin(), templateNames.end(), name) != templateNames.end();
+}
+
+std::string FindBoardFault(const std::string& text, int cellsCount, const std::vector<std::string>& templateNames) {
+    size_t longestName = 4;   // "null"
+    for (auto& n : templateNames) longestName = std::max(longestName, n.size());
+    // Checked before splitting, so a huge stored text costs no huge split.
+    if (text.size() > (size_t)cellsCount * (longestName + 3)) return "the board text is too long";
+    std::vector<std::string> entries = SplitAt(text, ';');
+    if ((int)entries.size() != cellsCount)
+        return "the board text has " + std::to_string(entries.size()) + " entries for " + std::to_string(cellsCount) + " cells";
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::string& e = entries[i];
+        bool emptyCell = e == "0,null";
+        bool filledCell = e.rfind("1,", 0) == 0 && IsTemplateName(e.substr(2), templateNames);
+        if (!emptyCell && !filledCell) return "board entry " + std::to_string(i) + " is \"" + e + "\"";
+    }
+    return {};
+}
+
+std::string FindHandFault(const std::string& text, int spawnPointsCount, const std::vector<std::string>& templateNames) {
+    size_t longestName = 4;
+    for (auto& n : templateNames) longestName = std::max(longestName, n.size());
+    if (text.size() > (size_t)(spawnPointsCount + 1) * (longestName + 1)) return "the hand text is too long";
+    std::vector<std::string> entries = SplitAt(text, ',');
+    // Two or more points: one entry each, each followed by ",", so one empty entry more.
+    size_t expected = spawnPointsCount >= 2 ? (size_t)spawnPointsCount + 1 : 1;
+    if (entries.size() != expected)
+        return "the hand text has " + std::to_string(entries.size()) + " entries for " + std::to_string(spawnPointsCount) +
+               " spawn points";
+    if (spawnPointsCount >= 2 && !entries.back().empty()) return "the hand text does not end with \",\"";
+    if (spawnPointsCount == 0) return entries[0].empty() ? std::string() : "the hand text names a piece without a spawn point";
+    for (int i = 0; i < spawnPointsCount; ++i)
+        if (entries[i] != "null" && !IsTemplateName(entries[i], templateNames))
+            return "hand entry " + std::to_string(i) + " is \"" + entries[i] + "\"";
+    return {};
+}
+}  // namespace
+
+bool GameStateSerializer::HasToResumeGameState() { return PlayerPrefs::GetInt(hasToResumeGameStatePrefString, 0) != 0; }
+
+void GameStateSerializer::SetHasToResumeGameState(bool value) {
+    PlayerPrefs::SetInt(hasToResumeGameStatePrefString, value ? 1 : 0);
+}
+
+void GameStateSerializer::SaveCurrentState(Grid* grid, TetrimoSpawner* spawner, ScoreHandler* scoreHandler) {
+    PlayerPrefs::SetString(serializedGridStatePrefString, SerializeGridState(grid));
+    PlayerPrefs::SetString(serializedSpawnerStatePrefString, SerializeSpawnerState(spawner));
+    PlayerPrefs::SetInt(serializedCurrentScoreStatePrefString, SerializeCurrentScore(scoreHandler));
+}
+
+std::string GameStateSerializer::SerializeGridState(Grid* grid) {
+    std::string text;
+    const auto& cells = grid->gridPieces;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        GridPiece* cell = cells[i].get();
+        if (cell && cell->isFilled) text += "1," + cell->tetrimoPieceThatFillsMeName;
+        else text += "0,null";
+        if (i + 1 < cells.size()) text += ";";
+    }
+    return text;
+}
+
+std::string GameStateSerializer::SerializeSpawnerState(TetrimoSpawner* spawner) {
+    std::string text;
+    const auto& points = spawner->tetrimoSpawnPoints;
+    for (auto& point : points) {
+        Tetrimo* piece = point ? point->assignedTetrimo.get() : nullptr;
+        text += piece ? piece->name() : std::string("null");
+        if (points.size() >= 2) text += ",";
+    }
+    return text;
+}
+
+int GameStateSerializer::SerializeCurrentScore(ScoreHandler* scoreHandler) { return scoreHandler->score; }
+
+std::vector<GridPieceConfiguration> GameStateSerializer::LoadGridConfiguration() {
+    std::vector<GridPieceConfiguration> configs;
+    for (auto& entry : SplitAt(PlayerPrefs::GetString(serializedGridStatePrefString, "0"), ';'))
+        configs.emplace_back(entry);
+    return configs;
+}
+
+std::vector<std::string> GameStateSerializer::LoadSpawnerConfiguration() {
+    return SplitAt(PlayerPrefs::GetString(serializedSpawnerStatePrefString, "null"), ',');
+}
+
+int GameStateSerializer::LoadLastScore() { return PlayerPrefs::GetInt(serializedCurrentScoreStatePrefString, 0); }
+
+std::string GameStateSerializer::FindSavedGameFault(int cellsCount, int spawnPointsCount,
+                                                    const std::vector<std::string>& templateNames) {
+    if (!HasString(serializedGridStatePrefString)) return "no board text";
+    if (!HasString(serializedSpawnerStatePrefString)) return "no hand text";
+    if (!HasInt(serializedCurrentScoreStatePrefString)) return "no score";
+    std::string fault =
+        FindBoardFault(PlayerPrefs::GetString(serializedGridStatePrefString), cellsCount, templateNames);
+    if (fault.empty())
+        fault = FindHandFault(PlayerPrefs::GetString(serializedSpawnerStatePrefString), spawnPointsCount, templateNames);
+    if (fault.empty() && LoadLastScore() < 0) fault = "the score is negative";
+    return fault;
+}

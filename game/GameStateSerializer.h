@@ -1,0 +1,56 @@
+#pragma once
+// GameStateSerializer: the running game in the preferences, as two texts and
+// one number, plus the flag that says whether it is still to be resumed.
+// Holds no state: every operation and key name is class-wide.
+//
+// Resume flag ("LOAD_GAME_STATE")
+//   HasToResumeGameState()                 the flag is set
+//   SetHasToResumeGameState(value)         stores 1 or 0 at once
+// Saving (never touches the resume flag)
+//   SaveCurrentState(grid, spawner, scoreHandler)   board text, hand text, score, in this order
+//   SerializeGridState(grid)               "1,<template>" or "0,null" per cell, joined by ";"
+//   SerializeSpawnerState(spawner)         piece name or "null" per spawn point, each followed by ","
+//                                          when there are two or more points
+//   SerializeCurrentScore(scoreHandler)    the score
+// Loading (the shapes the board and the spawner accept)
+//   LoadGridConfiguration()                "LAST_GRID_STATE" split at ";", one configuration per part
+//   LoadSpawnerConfiguration()             "LAST_SPAWNER_STATE" split at ","; empty parts kept
+//   LoadLastScore()                        "LAST_SCORE"
+// Shape check (before anything is applied)
+//   FindSavedGameFault(cellsCount, spawnPointsCount, templateNames)   empty when the
+//                                          saved game has exactly the shape the saving writes
+//
+// LoadGridConfiguration builds configurations from the stored text as it is;
+// an entry without "," cannot become one. ResumeGameState therefore asks
+// FindSavedGameFault first and treats any fault like a saved cell naming a
+// missing template: the broken-save recovery.
+#include <string>
+#include <vector>
+
+class Grid;
+class TetrimoSpawner;
+class ScoreHandler;
+class GridPieceConfiguration;
+
+class GameStateSerializer {
+public:
+    static inline const std::string hasToResumeGameStatePrefString = "LOAD_GAME_STATE";
+    static inline const std::string serializedGridStatePrefString = "LAST_GRID_STATE";
+    static inline const std::string serializedSpawnerStatePrefString = "LAST_SPAWNER_STATE";
+    static inline const std::string serializedCurrentScoreStatePrefString = "LAST_SCORE";
+
+    static bool HasToResumeGameState();
+    static void SetHasToResumeGameState(bool value);
+
+    static void SaveCurrentState(Grid* grid, TetrimoSpawner* spawner, ScoreHandler* scoreHandler);
+    static std::string SerializeGridState(Grid* grid);
+    static std::string SerializeSpawnerState(TetrimoSpawner* spawner);
+    static int SerializeCurrentScore(ScoreHandler* scoreHandler);
+
+    static std::vector<GridPieceConfiguration> LoadGridConfiguration();
+    static std::vector<std::string> LoadSpawnerConfiguration();
+    static int LoadLastScore();
+
+    static std::string FindSavedGameFault(int cellsCount, int spawnPointsCount,
+                                          const std::vector<std::string>& templateNames);
+};

@@ -1,0 +1,171 @@
+#include "game/TavrinGameManager.h"
+
+#include "audio/SoundsManager.h"
+#include "board/BoardConfigurationError.h"
+#include "board/Grid.h"
+#include "core/Fields.h"
+#include "core/Log.h"
+#include "core/SceneManager.h"
+#include "core/Time.h"
+#include "game/GameStateSerializer.h"
+#include "game/ScoreHandler.h"
+#include "pieces/Tetrimo.h"
+#include "pieces/TetrimoSpawner.h"
+#include "prefs/PlayerPrefs.h"
+#include "screens/GUIManager.h"
+#include "screens/InGameGUI.h"
+#include "services/CAdMobManager.h"
+#include "services/Leaderboard.h"
+#include "services/RateManager.h"
+#include "tutorial/TutorialManager.h"
+
+REGISTER_COMPONENT(TavrinGameManager)
+
+namespace {
+InGameGUI* HeadsUpDisplay() { return GUIManager::instance ? GUIManager::instance->inGameGUI.get() : nullptr; }
+
+void ShowScoreAtOnce(int score) {
+    if (InGameGUI* hud = HeadsUpDisplay())
+        if (hud->scoreText) hud->scoreText->scoreToShow = (float)score;
+}
+
+// The names a saved game may give a cell or a spawn point: the templates the
+// spawner deals. Checking against this list, instead of handing a stored text
+// to a resource path, keeps saved data from naming anything else.
+std::vector<std::string> TemplateNames(TetrimoSpawner* spawner) {
+    std::vector<std::string> names;
+    for (auto& t : spawner->spawnableTetrimos)
+        if (t) names.push_back(t->name());
+    return names;
+}
+}  // namespace
+
+void TavrinGameManager::Describe(Fields& f) {
+    f("gameState", gameState);
+    f("oneMoreChanceUsed", oneMoreChanceUsed);
+}
+
+void TavrinGameManager::Awake() {
+    Application::SetTargetFrameRate(60);
+    instance = this;
+}
+
+void TavrinGameManager::Start() {
+    StartGame(false, false);
+    ResumeGameState();
+    // Only dims the restored pieces that fit nowhere; a restored position
+    // without a move stays in play until the player restarts.
+    Grid::instance->IsGameOver();
+    if (TutorialManager::instance) TutorialManager::instance->ShowIfNeverAppeared();
+}
+
+void TavrinGameManager::StartGame(bool, bool) {
+    PlayerPrefs::SetInt("playTimes", PlayerPrefs::GetInt("playTimes", 0) + 1);
+    ResetGame(true, true);
+    ScoreHandler* scores = ScoreHandler::instance;
+    scores->score = 0;
+    ShowScoreAtOnce(0);
+    scores->numberOfGames += 1;
+    PlayerPrefs::SetInt(scores->numberOfGamesPlayerPrefsName, scores->numberOfGames);
+    gameState = GameState::game;
+    // A pending save is left for ResumeGameState; otherwise the fresh game is
+    // what a restart of the application brings back.
+    if (!GameStateSerializer::HasToResumeGameState()) {
+        GameStateSerializer::SaveCurrentState(Grid::instance, TetrimoSpawner::instance, scores);
+        GameStateSerializer::SetHasToResumeGameState(true);
+    }
+    if (GUIManager::instance) GUIManager::instance->HideMainMenuGUI();
+}
+
+void TavrinGameManager::ResetGame(bool resetScore, bool resetOneMoreChance) {
+    if (SoundsManager::instance) SoundsManager::instance->PlayGameStartSound();
+    if (resetOneMoreChance) oneMoreChanceUsed = false;
+    if (resetScore) ScoreHandler::instance->reset();
+    TetrimoSpawner::instance->Reset(true);
+    Grid::instance->ClearGrid();
+    if (GUIManager::instance) {
+        GUIManager::instance->HideGameOverGUI();
+        GUIManager::instance->ShowInGameGUI();
+    }
+}
+
+void TavrinGameManager::ResumeGameState() {
+    Grid* grid = Grid::instance;
+    TetrimoSpawner* spawner = TetrimoSpawner::instance;
+    try {
+        // Every shape fault is found before anything is applied; the board's
+        // own failures (a missing template) are caught the same way.
+        std::string fault = GameStateSerializer::FindSavedGameFault(
+            (int)grid->gridPieces.size(), (int)spawner->tetrimoSpawnPoints.size(), TemplateNames(spawner));
+        if (!fault.empty()) throw BoardConfigurationError(fault);
+        grid->SetGridByConfiguration(GameStateSerializer::LoadGridConfiguration());
+        spawner->SetSpawnedTetrimosByConfiguration(GameStateSerializer::LoadSpawnerConfiguration());
+        int score = GameStateSerializer::LoadLastScore();
+        ScoreHandler::instance->score = score;
+        ShowScoreAtOnce(score);
+    } catch (const BoardConfigurationError&) {
+        RecoverFromBrokenSave();
+    }
+}
+
+void TavrinGameManager::RecoverFromBrokenSave() {
+    Debug::Log("ERROR IN THE SAVED CONFIGURATION, RELOADING");
+    GameStateSerializer::SetHasToResumeGameState(false);
+    SceneManager::LoadScene(SceneManager::GetActiveSceneName());
+}
+
+int TavrinGameManager::BeginEndOfGame() {
+    gameState = GameState::gameover;
+    GameStateSerializer::SetHasToResumeGameState(false);
+    return PlayerPrefs::GetInt("scoreBest", 0);
+}
+
+Routine TavrinGameManager::GameOver(float) {
+    int best = BeginEndOfGame();
+    co_await WaitForSeconds(0.8f);
+    if (SoundsManager::instance) SoundsManager::instance->PlayGameOverSound();
+    InGameGUI* hud = HeadsUpDisplay();
+    if (hud && hud->noMoreMovesPopup) {
+        Coroutine shown = StartCoroutine(hud->noMoreMovesPopup->Show());
+        co_await shown;
+    }
+    hud = HeadsUpDisplay();
+    if (hud && hud->noMoreMovesPopup) hud->noMoreMovesPopup->Hide();
+    if (hud && hud->gameOverPopup) {
+        Coroutine shown = StartCoroutine(hud->gameOverPopup->Show());
+        co_await shown;
+    }
+    EndOfGameOffers();
+    ReportNewBest(best);
+}
+
+Routine TavrinGameManager::DontWatchVideoAndWantGameOver(float) {
+    int best = BeginEndOfGame();
+    co_await WaitForSeconds(0.4f);
+    if (SoundsManager::instance) SoundsManager::instance->PlayGameOverSound();
+    InGameGUI* hud = HeadsUpDisplay();
+    if (hud && hud->gameOverPopup) {
+        Coroutine shown = StartCoroutine(hud->gameOverPopup->Show());
+        co_await shown;
+    }
+    EndOfGameOffers();
+    ReportNewBest(best);
+}
+
+void TavrinGameManager::EndOfGameOffers() {
+    int score = ScoreHandler::instance->score;
+    bool asksForReview =
+        score >= 801 && PlayerPrefs::GetInt("isRated", 0) != 1 && PlayerPrefs::GetInt("playTimes", 0) >= 9;
+    if (asksForReview) {
+        if (RateManager::instance) RateManager::instance->ShowDoYouLikeGamePopup();
+    } else if (CAdMobManager::s_oAdMobManager) {
+        CAdMobManager::s_oAdMobManager->showInterstitial();
+    }
+}
+
+void TavrinGameManager::ReportNewBest(int best) {
+    int score = ScoreHandler::instance->score;
+    if (score <= best) return;
+    if (Leaderboard::instance) Leaderboard::instance->reportScore(score);
+    PlayerPrefs::SetInt("scoreBest", score);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// TavrinGameManager: the game state and the sequences that change it.
+//
+// Starting and restoring
+//   StartGame(resetScore, resetOneMoreChance)   a new game: counters raised, new hand, empty board,
+//                                               score 0, state game, saved unless a save is pending
+//   ResetGame(resetScore, resetOneMoreChance)   start sound, hand and board emptied, playing screens
+//   ResumeGameState()                           the saved board, hand and score over the running game;
+//                                               a broken save logs, clears the resume flag, reloads
+// End of a game (frame routines; the caller starts them on its own component)
+//   GameOver(delay)                             0.8 s, no-more-moves popup, game-over popup, rate or
+//                                               interstitial, leaderboard report of a new best
+//   DontWatchVideoAndWantGameOver(delay)        the same after a declined continue: 0.4 s, no
+//                                               no-more-moves popup
+// Neither routine uses its delay; the waits are fixed.
+//
+// Scene start runs StartGame, ResumeGameState, the board's dimming pass and
+// the tutorial's first-time check, in that order. The ads manager's scene
+// start comes first (its execution order is lower).
+#include "core/Component.h"
+#include "core/Ref.h"
+
+class TavrinGameManager : public Component {
+    COMPONENT(TavrinGameManager)
+public:
+    enum class GameState { menu = 0, game = 1, gameover = 2, shop = 3 };
+
+    static inline Ref<TavrinGameManager> instance;
+    GameState gameState = GameState::menu;
+    bool oneMoreChanceUsed = false;   // set by the one-more-chance screen; nothing reads it
+
+    void StartGame(bool resetScore, bool resetOneMoreChance);
+    void ResetGame(bool resetScore, bool resetOneMoreChance);
+    void ResumeGameState();
+    Routine GameOver(float delay);
+    Routine DontWatchVideoAndWantGameOver(float delay);
+
+    void Describe(Fields& f) override;
+    void Awake() override;
+    void Start() override;
+
+private:
+    // Steps shared by the two end-of-game routines.
+    int BeginEndOfGame();
+    void EndOfGameOffers();
+    void ReportNewBest(int best);
+    void RecoverFromBrokenSave();
+};

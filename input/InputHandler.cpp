@@ -1,0 +1,166 @@
+#include "input/InputHandler.h"
+
+#include "audio/SoundsManager.h"
+#include "board/Grid.h"
+#include "core/Fields.h"
+#include "core/Log.h"
+#include "game/GameStateSerializer.h"
+#include "game/ScoreHandler.h"
+#include "game/TavrinGameManager.h"
+#include "input/Input.h"
+#include "physics/Collider2D.h"
+#include "physics/Physics2D.h"
+#include "pieces/Tetrimo.h"
+#include "pieces/TetrimoSpawnPoint.h"
+#include "pieces/TetrimoSpawner.h"
+#include "prefs/PlayerPrefs.h"
+#include "render/Camera.h"
+#include "screens/GUIManager.h"
+#include "services/CAdMobManager.h"
+#include "tutorial/TutorialManager.h"
+
+REGISTER_COMPONENT(InputHandler)
+
+namespace {
+bool TutorialIsShowing() { return TutorialManager::instance && TutorialManager::instance->isShowingTutorial; }
+
+bool ContinueCanBeOffered() {
+    return PlayerPrefs::GetInt("adsVideoWatchedTimes", 0) <= 0 && CAdMobManager::s_oAdMobManager &&
+           CAdMobManager::s_oAdMobManager->IsRewardBasedVideoLoaded();
+}
+}  // namespace
+
+void InputHandler::Describe(Fields& f) { f("ok", ok); }
+
+void InputHandler::Awake() {
+    Debug::Log("InputHandler ready");
+    instance = this;
+    // A finger tracked by the handler of a scene that has gone is no finger of this one.
+    touch_Id = -1;
+}
+
+void InputHandler::Update() {
+    int count = Input::touchCount();
+    for (int i = 0; i < count; ++i) {
+        Touch touch = Input::GetTouch(i);
+        bool tracked = touch_Id != -1 && touch_Id == touch.fingerId;
+        switch (touch.phase) {
+            case TouchPhase::Began:
+                OnMouseButtonDown(Vector3(touch.position.x, touch.position.y, 0));
+                if (touch_Id == -1 && tetrimoToMove) {
+                    touch_Id = touch.fingerId;
+                    if (isDragging) OnDrag();
+                }
+                break;
+            case TouchPhase::Moved:
+                if (tracked && isDragging) OnDrag();
+                break;
+            case TouchPhase::Stationary:
+                break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled:
+                if (tracked) {
+                    OnMouseButtonUp();
+                    touch_Id = -1;
+                }
+                break;
+        }
+    }
+}
+
+void InputHandler::OnMouseButtonDown(Vector3 touchPos) {
+    if (!ok || isDragging) return;
+    if (TavrinGameManager::instance && TavrinGameManager::instance->gameState == TavrinGameManager::GameState::gameover)
+        return;
+    tetrimoToMove = GetClickedTetrimo(touchPos);
+    if (!tetrimoToMove) {
+        isDragging = false;
+        return;
+    }
+    ok = true;
+    if (TutorialIsShowing()) {
+        TutorialManager* tutorial = TutorialManager::instance;
+        if (tetrimoToMove->assignedSpawnPoint.get() != tutorial->currentShownTutorialStep.clickableSpawnPoint.get()) {
+            isDragging = false;
+            return;
+        }
+        if (tutorial->tutorialhand) tutorial->tutorialhand->StopMoveAndHide();
+    }
+    isDragging = true;
+}
+
+Tetrimo* InputHandler::GetClickedTetrimo(Vector3 touchPos) {
+    Camera* camera = Camera::main();
+    if (!camera) return nullptr;
+    Vector3 world = camera->ScreenToWorldPoint(Vector3(touchPos.x, touchPos.y, 10));
+    Collider2D* hit = Physics2D::OverlapPoint(Vector2(world.x, world.y));
+    if (!hit) return nullptr;
+    Tetrimo* piece = hit->GetComponentInParent<Tetrimo>();
+    if (piece) return piece;
+    if (auto* spawnPoint = hit->GetComponent<TetrimoSpawnPoint>()) {
+        Debug::Log("Spawn point hit");
+        return spawnPoint->assignedTetrimo.get();
+    }
+    return nullptr;
+}
+
+void InputHandler::OnDrag() {
+    Tetrimo* piece = tetrimoToMove;
+    if (!piece) return;
+    piece->OnDrag();
+    piece->showShaders();
+}
+
+void InputHandler::OnMouseButtonUp() {
+    Tetrimo* piece = tetrimoToMove;
+    // A held piece can vanish under the finger (a restored hand replaces it).
+    if (isDragging && piece) {
+        if (piece->CanBeReleasedOverGrid()) EndOfMove();
+        else RefuseDrop();
+    }
+    isDragging = false;
+    Grid::instance->refreshShaders();
+}
+
+void InputHandler::EndOfMove() {
+    Grid* grid = Grid::instance;
+    TetrimoSpawner* spawner = TetrimoSpawner::instance;
+    bool tutorial = TutorialIsShowing();
+    if (tutorial) StartCoroutine(TutorialManager::instance->OnTetrimoReleasedOverGrid());
+    if (SoundsManager::instance) SoundsManager::instance->PlayTetrimoPlacement();
+    tetrimoToMove->PlaceOverGrid();
+    grid->CleanCompletedRowsAndColumns();
+
+    // The end-of-move check: IsGameOver always runs first, because it also dims the pieces.
+    bool over = grid->IsGameOver() && !spawner->HasToSpawnNewTetrimos() && !TutorialIsShowing();
+    if (over) {
+        if (ContinueCanBeOffered()) {
+            GUIManager::instance->showWatchVideoToGoon();
+        } else {
+            if (CAdMobManager::s_oAdMobManager) CAdMobManager::s_oAdMobManager->RequestRewardBasedVideo();
+            StartCoroutine(TavrinGameManager::instance->GameOver(0));
+        }
+        Debug::Log("GAME OVER");
+    } else {
+        Debug::Log("GAME CAN CONTINUE");
+    }
+
+    if (!TutorialIsShowing()) {
+        GameStateSerializer::SaveCurrentState(grid, spawner, ScoreHandler::instance);
+        if (spawner->HasToSpawnNewTetrimos()) StartCoroutine(spawner->TetrimoSpawnRoutine(true, true));
+    }
+    ok = true;
+}
+
+void InputHandler::RefuseDrop() {
+    Tetrimo* piece = tetrimoToMove;
+    if (SoundsManager::instance) SoundsManager::instance->PlayMoveFailed();
+    piece->StopDrag();
+    StartCoroutine(Setok());
+    piece->ReturnToSpawnPoint(0.2f);
+}
+
+Routine InputHandler::Setok() {
+    co_await WaitForSeconds(0.2f);
+    ok = true;
+}

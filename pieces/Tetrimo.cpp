@@ -1,0 +1,209 @@
+// A piece: its shape, the release rule, the placement and the fit test.
+#include "pieces/Tetrimo.h"
+
+#include "board/Grid.h"
+#include "board/GridPiece.h"
+#include "core/Fields.h"
+#include "core/GameObject.h"
+#include "core/Transform.h"
+#include "core/World.h"
+#include "game/ScoreHandler.h"
+#include "physics/Collider2D.h"
+#include "pieces/TetrimoPiece.h"
+#include "pieces/TetrimoSpawnPoint.h"
+#include "pieces/TetrimoSpawner.h"
+#include "prefs/PlayerPrefs.h"
+#include "tutorial/TutorialManager.h"
+
+REGISTER_COMPONENT(Tetrimo)
+
+namespace {
+bool TutorialShowing() { return TutorialManager::instance && TutorialManager::instance->isShowingTutorial; }
+}  // namespace
+
+void Tetrimo::Describe(Fields& f) {
+    f("weight", weight);
+    f("color", color);
+    f("dragCatchUpTime", dragCatchUpTime);
+    f("dragLiftAboveFinger", dragLiftAboveFinger);
+    f("tetrimoPieces", tetrimoPieces);
+    f("originalScale", originalScale);
+    f("originalPos", originalPos);
+    f("originalSpawnPos", originalSpawnPos);
+    f("isBeingDragged", isBeingDragged);
+    f("assignedSpawnPoint", assignedSpawnPoint);
+    f("originalSortingOrder", originalSortingOrder);
+}
+
+void Tetrimo::Awake() {
+    std::vector<TetrimoPiece*> blocks = GetChildTetrimoPieces();
+    tetrimoPieces.assign(blocks.begin(), blocks.end());
+    if (tetrimoPieces.empty()) return;   // the piece generator collects the blocks itself
+    originalSortingOrder = SortingOrder();
+    originalScale = transform()->localScale;
+    originalPos = transform()->localPosition;
+    tmpPos = Vector3::zero();
+    std::vector<Transform*> targets = BlockTransforms();
+    _minAndMaxPoints = GetMinAndMaxPoints(targets);
+    _centroid = FindCentroid(targets);
+}
+
+int Tetrimo::SortingOrder() const { return tetrimoPieces.empty() ? 0 : tetrimoPieces[0]->SortingOrder(); }
+
+void Tetrimo::SetSortingOrder(int value) {
+    for (auto& block : tetrimoPieces) block->SetSortingOrder(value);
+}
+
+std::vector<TetrimoPiece*> Tetrimo::GetChildTetrimoPieces() const { return GetComponentsInChildren<TetrimoPiece>(); }
+
+std::vector<Transform*> Tetrimo::BlockTransforms() const {
+    std::vector<Transform*> targets;
+    for (auto& block : tetrimoPieces) targets.push_back(block->transform());
+    return targets;
+}
+
+std::array<Vector3, 2> Tetrimo::GetMinAndMaxPoints(const std::vector<Transform*>& targets) const {
+    Vector3 min = targets[0]->position(), max = min;
+    for (size_t i = 1; i < targets.size(); ++i) {
+        Vector3 p = targets[i]->position();
+        if (p.x < min.x) min.x = p.x;
+        if (p.y < min.y) min.y = p.y;
+        if (p.z < min.z) min.z = p.z;
+        if (p.x > max.x) max.x = p.x;
+        if (p.y > max.y) max.y = p.y;
+        if (p.z > max.z) max.z = p.z;
+    }
+    return {min, max};
+}
+
+Vector3 Tetrimo::FindCentroid(const std::vector<Transform*>& targets) const {
+    auto [min, max] = GetMinAndMaxPoints(targets);
+    return min + (max - min) * 0.5f;
+}
+
+void Tetrimo::GenerateCollider() {
+    auto [min, max] = GetMinAndMaxPoints(BlockTransforms());
+    Vector2 block = tetrimoPieces[0]->GetColliderSize();
+    auto* box = gameObject()->AddComponent<BoxCollider2D>();
+    box->offset = Vector2();
+    box->size = {max.x - min.x + block.x, max.y - min.y + block.y};
+}
+
+void Tetrimo::MoveTetrimoPiecesToCenter() {
+    Vector3 centre = FindCentroid(BlockTransforms());
+    for (auto& block : tetrimoPieces) block->transform()->SetPosition(block->transform()->position() - centre);
+}
+
+bool Tetrimo::CanBeReleasedOverGrid() {
+    for (auto& block : tetrimoPieces) block->SetNearestGridPiece();
+    // The area is compared in double precision: the bounds are doubles and
+    // the block positions floats widened to double, so a block at the float
+    // nearest to 2.45 (2.4500000476837158) is already outside.
+    const Grid& grid = *Grid::instance;
+    for (auto& block : tetrimoPieces) {
+        Vector3 p = block->transform()->position();
+        double x = p.x, y = p.y;
+        if (x < grid.releaseAreaMinX || x > grid.releaseAreaMaxX || y < grid.releaseAreaMinY ||
+            y > grid.releaseAreaMaxY)
+            return false;
+    }
+    bool tutorial = TutorialShowing();
+    for (auto& block : tetrimoPieces) {
+        GridPiece* cell = block->lastNearestGridPiece;
+        if (cell->isFilled) return false;
+        if (tutorial && !cell->isTutorialFillable) return false;
+    }
+    return !TetrimoPiecesShareSameNearestPiece();
+}
+
+bool Tetrimo::TetrimoPiecesShareSameNearestPiece() const {
+    for (size_t i = 0; i < tetrimoPieces.size(); ++i)
+        for (size_t j = i + 1; j < tetrimoPieces.size(); ++j)
+            if (tetrimoPieces[i]->lastNearestGridPiece.get() == tetrimoPieces[j]->lastNearestGridPiece.get())
+                return true;
+    return false;
+}
+
+void Tetrimo::FillNearestGridPieces() {
+    for (auto& block : tetrimoPieces) {
+        GridPiece* cell = block->lastNearestGridPiece;
+        cell->SetFilled(true);
+        cell->SetTetrimoThatFillsMe(this);
+    }
+}
+
+void Tetrimo::PlaceOverGrid() {
+    FillNearestGridPieces();
+    if (!TutorialShowing() && ScoreHandler::instance) ScoreHandler::instance->increaseScore((int)tetrimoPieces.size());
+    if (!tetrimoPieces.empty()) {
+        Vector3 first = tetrimoPieces[0]->transform()->position();
+        PlayerPrefs::SetFloat("defenX", first.x);
+        PlayerPrefs::SetFloat("defenY", first.y);
+    }
+    // Last: the hand, the spawn point and the input handler see the piece gone at once.
+    DestroyImmediate(gameObject());
+}
+
+void Tetrimo::showShaders() {
+    bool accepted = CanBeReleasedOverGrid();
+    Grid::instance->refreshShaders();
+    if (!accepted) return;
+    for (auto& block : tetrimoPieces) {
+        GridPiece* cell = block->lastNearestGridPiece;
+        cell->SetShader(true);
+        cell->fillShader(this);
+    }
+}
+
+bool Tetrimo::WouldBeReleasedOverGrid() const {
+    // The release rule's answer without its side effect, stopping at the
+    // first block that refuses: every condition of the rule must hold for
+    // every block, so the order in which they are checked does not matter.
+    const Grid& grid = *Grid::instance;
+    bool tutorial = TutorialShowing();
+    GridPiece* taken[kMaxBlocksForQuickTest];
+    size_t count = tetrimoPieces.size();
+    if (count > kMaxBlocksForQuickTest) return const_cast<Tetrimo*>(this)->CanBeReleasedOverGrid();
+    for (size_t i = 0; i < count; ++i) {
+        Vector3 p = tetrimoPieces[i]->transform()->position();
+        double x = p.x, y = p.y;
+        if (x < grid.releaseAreaMinX || x > grid.releaseAreaMaxX || y < grid.releaseAreaMinY ||
+            y > grid.releaseAreaMaxY)
+            return false;
+        GridPiece* cell = Grid::instance->NearestGridPiece(p);
+        if (cell->isFilled || (tutorial && !cell->isTutorialFillable)) return false;
+        for (size_t j = 0; j < i; ++j)
+            if (taken[j] == cell) return false;
+        taken[i] = cell;
+    }
+    return true;
+}
+
+bool Tetrimo::CanFitInGrid() {
+    Transform* root = transform();
+    Vector3 keptScale = root->localScale;
+    Vector3 keptPosition = root->position();
+    bool fits = false;
+    const auto& cells = Grid::instance->gridPieces;
+    for (auto& cell : cells) {
+        root->localScale = originalScale;
+        root->SetPosition(cell->transform()->position());
+        if (!tetrimoPieces.empty()) {
+            // Shift so that the reference block, not the root, lies on the cell.
+            Vector3 p = root->position(), reference = tetrimoPieces[0]->transform()->position();
+            root->SetPosition({p.x + (p.x - reference.x), p.y + (p.y - reference.y), p.z});
+        }
+        // Up to 64 tries per piece: each asks the quick question, and only the
+        // position the scan ends on (the first fit, or the last cell) gets the
+        // full release test, which leaves every block's nearest cell exactly
+        // as trying the full test everywhere would.
+        bool last = &cell == &cells.back();
+        if (WouldBeReleasedOverGrid() || last) {
+            fits = CanBeReleasedOverGrid();
+            if (fits) break;
+        }
+    }
+    root->SetPosition(keptPosition);
+    root->localScale = keptScale;
+    return fits;
+}

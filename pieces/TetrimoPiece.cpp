@@ -1,0 +1,42 @@
+#include "pieces/TetrimoPiece.h"
+
+#include "board/Grid.h"
+#include "board/GridPiece.h"
+#include "core/Fields.h"
+#include "core/GameObject.h"
+#include "core/Transform.h"
+#include "physics/Collider2D.h"
+#include "render/SpriteRenderer.h"
+
+REGISTER_COMPONENT(TetrimoPiece)
+
+void TetrimoPiece::Describe(Fields& f) {
+    f("coll", coll);
+    f("lastNearestGridPiece", lastNearestGridPiece);
+}
+
+void TetrimoPiece::Awake() { coll = GetComponentInChildren<BoxCollider2D>(); }
+
+SpriteRenderer* TetrimoPiece::spriteRenderer() {
+    if (!_spriteRenderer) _spriteRenderer = GetComponentInChildren<SpriteRenderer>();
+    return _spriteRenderer;
+}
+
+int TetrimoPiece::SortingOrder() {
+    SpriteRenderer* sr = spriteRenderer();
+    return sr ? sr->sortingOrder : 0;
+}
+
+void TetrimoPiece::SetSortingOrder(int value) {
+    if (SpriteRenderer* sr = spriteRenderer()) sr->sortingOrder = value;
+}
+
+void TetrimoPiece::setAlpha(float alpha) {
+    // Looked up afresh: a block's sprite may have been replaced since it was cached.
+    _spriteRenderer = GetComponentInChildren<SpriteRenderer>();
+    if (_spriteRenderer) _spriteRenderer->color = Color(1, 1, 1, alpha);
+}
+
+Vector2 TetrimoPiece::GetColliderSize() const { return coll ? coll->bounds().size : Vector2(); }
+
+void TetrimoPiece::SetNearestGridPiece() { lastNearestGridPiece = Grid::instance->NearestGridPiece(transform()->position()); }

@@ -1,0 +1,25 @@
+#include "pieces/TetrimoSpawnPoint.h"
+
+#include "core/Fields.h"
+#include "core/GameObject.h"
+#include "pieces/Tetrimo.h"
+#include "render/SpriteRenderer.h"
+
+REGISTER_COMPONENT(TetrimoSpawnPoint)
+
+void TetrimoSpawnPoint::Describe(Fields& f) {
+    f("assignedTetrimo", assignedTetrimo);
+    f("sr", sr);
+    f("originalSortingOrder", originalSortingOrder);
+}
+
+void TetrimoSpawnPoint::Awake() {
+    sr = GetComponent<SpriteRenderer>();
+    originalSortingOrder = SortingOrder();
+}
+
+int TetrimoSpawnPoint::SortingOrder() const { return sr ? sr->sortingOrder : 0; }
+
+void TetrimoSpawnPoint::SetSortingOrder(int value) {
+    if (sr) sr->sortingOrder = value;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Audio: the sound output behind AudioSource, AudioClip and AudioListener.
+//   Install(headless)   headless: the silent device, no SDL audio at all.
+//                       Otherwise SDL_mixer; when no sound device opens, a log
+//                       line and the silent device (never a failure).
+//                       Also adds the audio module to the frame (its Shutdown
+//                       closes the device). Installing again switches devices:
+//                       sounds of the old device stop.
+//   isSilent()          true while the silent device is in use
+//   deviceName()        "silent" or "SDL_mixer (<driver>)"
+//   Shutdown()          closes the device; the silent device takes over
+//
+// For runtime/audio itself:
+//   Device() / DeviceSerial()   the device in use (the silent one until Install) and its number
+//   PrepareClip(clip)           decodes the clip for the device in use if it has not yet
+//   ReleaseClip(clip)           frees the clip's decoded sound
+#include <cstdint>
+#include <string>
+
+class AudioDevice;
+class AudioClip;
+
+class Audio {
+public:
+    static void Install(bool headless);
+    static bool isSilent();
+    static std::string deviceName();
+    static void Shutdown();
+
+    static AudioDevice& Device();
+    static uint64_t DeviceSerial();
+    static void* PrepareClip(AudioClip& clip);
+    static void ReleaseClip(AudioClip& clip);
+    static float masterVolume();
+    static void SetMasterVolume(float v);
+};

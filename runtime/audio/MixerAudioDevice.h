@@ -1,0 +1,38 @@
+#pragma once
+// MixerAudioDevice: the sound card through SDL_mixer (44100 Hz, stereo).
+//   MixerAudioDevice::Open(&error)   null with the reason when there is no usable sound device
+// Starts with 32 mixing channels and doubles them when all are busy, so any
+// number of effects can overlap (up to kMaxChannels).
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "audio/AudioDevice.h"
+
+class MixerAudioDevice : public AudioDevice {
+public:
+    static constexpr int kStartChannels = 32;
+    static constexpr int kMaxChannels = 512;
+
+    static std::unique_ptr<MixerAudioDevice> Open(std::string* error);
+    ~MixerAudioDevice() override;   // frees every chunk it decoded and closes the device
+
+    void* LoadChunk(const std::string& file, std::string* error) override;
+    void FreeChunk(void* chunk) override;
+    uint64_t Play(void* chunk, double seconds, bool loop, float volume) override;
+    void Stop(uint64_t voice) override;
+    bool IsPlaying(uint64_t voice) override;
+    void SetVoiceVolume(uint64_t voice, float volume) override;
+    void SetMasterVolume(float volume) override;
+    float OutputVolume(uint64_t voice) override;
+    std::string Name() const override;
+
+private:
+    MixerAudioDevice() = default;
+    int ChannelOf(uint64_t voice) const;   // -1 once the channel has been given to another voice
+    int StartOnFreeChannel(void* chunk, bool loop);
+
+    std::vector<uint64_t> voiceOnChannel;  // the voice each channel was last given
+    std::set<void*> chunks;
+    uint64_t lastSerial = 0;
+};

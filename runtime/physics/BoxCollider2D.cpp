@@ -1,0 +1,18 @@
+#include <cmath>
+
+#include "core/Fields.h"
+#include "core/GameObject.h"
+#include "physics/Collider2D.h"
+
+REGISTER_COMPONENT(BoxCollider2D)
+
+ColliderShape BoxCollider2D::Shape() const {
+    Vector3 scale = transform()->lossyScale();
+    return {{offset.x * scale.x, offset.y * scale.y},
+            {std::fabs(size.x * scale.x) / 2, std::fabs(size.y * scale.y) / 2}};
+}
+
+void BoxCollider2D::Describe(Fields& f) {
+    f("size", size);
+    f("offset", offset);
+}

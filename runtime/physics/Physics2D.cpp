@@ -1,0 +1,23 @@
+#include "Physics2D.h"
+
+#include "engine/Engine.h"
+#include "physics/PhysicsWorld.h"
+
+namespace {
+class PhysicsModule : public EngineModule {
+public:
+    void PhysicsStep(float deltaTime) override { PhysicsWorld::Get().Step(deltaTime); }
+};
+}
+
+void Physics2D::Install() {
+    static PhysicsModule module;
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    Engine::AddModule(&module);
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 worldPoint) { return PhysicsWorld::Get().OverlapPoint(worldPoint); }
+Vector2 Physics2D::gravity() { return PhysicsWorld::Get().Gravity(); }
+void Physics2D::SetGravity(Vector2 g) { PhysicsWorld::Get().SetGravity(g); }

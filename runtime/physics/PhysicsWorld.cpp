@@ -1,0 +1,320 @@
+#include "PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "core/GameObject.h"
+#include "physics/Collider2D.h"
+#include "physics/Rigidbody2D.h"
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
+constexpr float kMaxStep = 1.0f / 60.0f;
+constexpr int kMaxSubSteps = 8;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+constexpr float kMinMass = 0.0001f;
+constexpr float kMinHalfSize = 0.001f;   // Box2D needs a box with some area
+
+struct Pose {
+    Vector2 position;
+    float degrees = 0;
+    bool operator==(const Pose&) const = default;
+};
+
+Pose PoseOf(const Component* c) {
+    Transform* t = c->transform();
+    return {t->position().xy(), t->rotation()};
+}
+
+b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+// Every fixture collides with nothing (see Rigidbody2D.h for why).
+b2Filter TouchNothing() {
+    b2Filter f;
+    f.maskBits = 0;
+    return f;
+}
+
+struct PointQuery : b2QueryCallback {
+    b2Vec2 point;
+    std::vector<Collider2D*> hits;
+    bool ReportFixture(b2Fixture* f) override {
+        if (f->TestPoint(point)) hits.push_back(reinterpret_cast<Collider2D*>(f->GetUserData().pointer));
+        return true;
+    }
+};
+
+// Nearest the camera (lowest z) first, then the most recently switched on.
+bool Wins(Collider2D* a, Collider2D* b) {
+    float za = a->transform()->position().z, zb = b->transform()->position().z;
+    if (za != zb) return za < zb;
+    return a->enabledSeq > b->enabledSeq;
+}
+}  // namespace
+
+struct PhysicsWorld::State {
+    struct BodySlot {
+        b2Body* body = nullptr;
+        Pose seen;           // the transform as it read after the body last moved it
+        float angleSeen = 0; // the body angle at that time: rotation is written back only when it changed
+        float mass = -1;     // settings as applied to Box2D
+        float gravityScale = 1;
+        bool kinematic = false;
+        bool massDirty = true;
+    };
+    struct ColliderSlot {
+        b2Fixture* fixture = nullptr;
+        b2Body* ownBody = nullptr;     // the fixed body of a collider that is not part of a rigid body
+        Rigidbody2D* host = nullptr;   // the rigid body it is part of
+        uint64_t hostCheckedAt = 0;    // bodiesVersion when `host` was last looked for
+        ColliderShape shape;
+        Pose pose;                     // of ownBody
+    };
+
+    b2World world{b2Vec2(0, -9.81f)};
+    std::unordered_map<Rigidbody2D*, BodySlot> bodies;
+    std::unordered_map<Collider2D*, ColliderSlot> colliders;
+    uint64_t enableCounter = 0;
+    uint64_t bodiesVersion = 1;   // advances whenever a body enters or leaves
+
+    State() {
+        world.SetAllowSleeping(false);    // a resting body must answer an impulse at once
+        world.SetAutoClearForces(false);  // forces last the whole frame, across its sub-steps
+    }
+
+    void Teleport(BodySlot& slot, Pose pose) {
+        slot.body->SetTransform(ToB2(pose.position), pose.degrees * kDegToRad);
+        slot.seen = pose;
+        slot.angleSeen = slot.body->GetAngle();
+    }
+
+    void ApplyMass(Rigidbody2D* rb, BodySlot& slot) {
+        slot.mass = rb->mass;
+        slot.massDirty = false;
+        if (slot.kinematic) return;   // Box2D gives kinematic bodies no mass
+        float m = std::max(rb->mass, kMinMass);
+        float area = 0;
+        for (b2Fixture* f = slot.body->GetFixtureList(); f; f = f->GetNext()) {
+            b2MassData unit;
+            f->GetShape()->ComputeMass(&unit, 1.0f);
+            area += unit.mass;
+        }
+        if (area > 0) {
+            for (b2Fixture* f = slot.body->GetFixtureList(); f; f = f->GetNext()) f->SetDensity(m / area);
+            slot.body->ResetMassData();
+            return;
+        }
+        // A body without colliders (an effect sprite): the mass of a unit box.
+        b2MassData data;
+        data.mass = m;
+        data.center = b2Vec2_zero;
+        data.I = m / 6.0f;
+        slot.body->SetMassData(&data);
+    }
+
+    void SyncBody(Rigidbody2D* rb, BodySlot& slot) {
+        Pose now = PoseOf(rb);
+        if (!(now == slot.seen)) Teleport(slot, now);
+        if (rb->isKinematic != slot.kinematic) {
+            slot.body->SetType(rb->isKinematic ? b2_kinematicBody : b2_dynamicBody);
+            slot.kinematic = rb->isKinematic;
+            slot.massDirty = true;
+        }
+        if (rb->gravityScale != slot.gravityScale) {
+            slot.body->SetGravityScale(rb->gravityScale);
+            slot.gravityScale = rb->gravityScale;
+        }
+        if (slot.massDirty || rb->mass != slot.mass) ApplyMass(rb, slot);
+    }
+
+    BodySlot* SyncedBody(Rigidbody2D* rb) {
+        auto it = bodies.find(rb);
+        if (it == bodies.end()) return nullptr;
+        SyncBody(rb, it->second);
+        return &it->second;
+    }
+
+    void Detach(Collider2D* c, ColliderSlot& slot) {
+        if (slot.ownBody) {
+            world.DestroyBody(slot.ownBody);
+        } else if (slot.fixture) {
+            slot.fixture->GetBody()->DestroyFixture(slot.fixture);
+            auto host = bodies.find(slot.host);
+            if (host != bodies.end()) host->second.massDirty = true;
+        }
+        slot = {};
+        c->backendFixture = nullptr;
+    }
+
+    void Attach(Collider2D* c, ColliderSlot& slot, Rigidbody2D* host, ColliderShape shape) {
+        b2Body* body;
+        if (host) {
+            BodySlot& hostSlot = bodies.at(host);
+            body = hostSlot.body;
+            hostSlot.massDirty = true;
+        } else {
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            slot.pose = PoseOf(c);
+            def.position = ToB2(slot.pose.position);
+            def.angle = slot.pose.degrees * kDegToRad;
+            body = slot.ownBody = world.CreateBody(&def);
+        }
+        b2PolygonShape box;
+        box.SetAsBox(std::max(shape.halfSize.x, kMinHalfSize), std::max(shape.halfSize.y, kMinHalfSize),
+                     ToB2(shape.center), 0);
+        b2FixtureDef fd;
+        fd.shape = &box;
+        fd.density = 0;   // set by ApplyMass once the body has all its fixtures
+        fd.filter = TouchNothing();
+        fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
+        slot.fixture = body->CreateFixture(&fd);
+        slot.host = host;
+        slot.shape = shape;
+        c->backendFixture = slot.fixture;
+    }
+
+    // Which body a collider belongs to changes only when a body comes or goes.
+    Rigidbody2D* HostOf(Collider2D* c, const ColliderSlot& slot) {
+        if (slot.fixture && slot.hostCheckedAt == bodiesVersion) return slot.host;
+        Rigidbody2D* rb = c->GetComponent<Rigidbody2D>();
+        return rb && bodies.count(rb) ? rb : nullptr;
+    }
+
+    void SyncCollider(Collider2D* c, ColliderSlot& slot) {
+        Rigidbody2D* host = HostOf(c, slot);
+        ColliderShape shape = c->Shape();
+        if (!slot.fixture || host != slot.host || !(shape == slot.shape)) {
+            Detach(c, slot);
+            Attach(c, slot, host, shape);
+            slot.hostCheckedAt = bodiesVersion;
+            return;
+        }
+        slot.hostCheckedAt = bodiesVersion;
+        if (host) return;
+        Pose now = PoseOf(c);
+        if (now == slot.pose) return;
+        slot.ownBody->SetTransform(ToB2(now.position), now.degrees * kDegToRad);
+        slot.pose = now;
+    }
+
+    void WriteBack(Rigidbody2D* rb, BodySlot& slot) {
+        Transform* t = rb->transform();
+        b2Vec2 p = slot.body->GetPosition();
+        t->SetPosition(Vector3(p.x, p.y, t->position().z));
+        float angle = slot.body->GetAngle();
+        if (angle != slot.angleSeen) t->SetRotation(angle / kDegToRad);
+        slot.seen = PoseOf(rb);
+        slot.angleSeen = angle;
+    }
+};
+
+PhysicsWorld::PhysicsWorld() : s(std::make_unique<State>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+// Never destroyed: components may leave the world while the program exits.
+PhysicsWorld& PhysicsWorld::Get() {
+    static PhysicsWorld* world = new PhysicsWorld();
+    return *world;
+}
+
+void PhysicsWorld::AddCollider(Collider2D* c) {
+    if (s->colliders.count(c)) return;
+    c->enabledSeq = ++s->enableCounter;
+    s->colliders.emplace(c, State::ColliderSlot{});
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D* c) {
+    auto it = s->colliders.find(c);
+    if (it == s->colliders.end()) return;
+    s->Detach(c, it->second);
+    s->colliders.erase(it);
+}
+
+void PhysicsWorld::AddBody(Rigidbody2D* rb) {
+    if (s->bodies.count(rb)) return;
+    Pose pose = PoseOf(rb);
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position = ToB2(pose.position);
+    def.angle = pose.degrees * kDegToRad;
+    State::BodySlot slot;
+    slot.body = s->world.CreateBody(&def);
+    slot.seen = pose;
+    slot.angleSeen = slot.body->GetAngle();
+    rb->backendBody = slot.body;
+    s->bodiesVersion += 1;
+    s->SyncBody(rb, s->bodies.emplace(rb, slot).first->second);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
+    auto it = s->bodies.find(rb);
+    if (it == s->bodies.end()) return;
+    // Box2D destroys the body's fixtures with it; those colliders become fixed ones at the next sync.
+    for (auto& [c, slot] : s->colliders)
+        if (slot.host == rb) {
+            slot = {};
+            c->backendFixture = nullptr;
+        }
+    s->world.DestroyBody(it->second.body);
+    s->bodiesVersion += 1;
+    rb->backendBody = nullptr;
+    s->bodies.erase(it);
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (auto& [c, slot] : s->colliders) s->SyncCollider(c, slot);
+    for (auto& [rb, slot] : s->bodies) s->SyncBody(rb, slot);
+}
+
+void PhysicsWorld::Step(float seconds) {
+    SyncTransforms();
+    if (seconds <= 0) return;
+    int steps = std::clamp((int)std::ceil(seconds / kMaxStep - 0.001f), 1, kMaxSubSteps);
+    for (int i = 0; i < steps; ++i) s->world.Step(seconds / steps, kVelocityIterations, kPositionIterations);
+    s->world.ClearForces();
+    for (auto& [rb, slot] : s->bodies) s->WriteBack(rb, slot);
+}
+
+Collider2D* PhysicsWorld::OverlapPoint(Vector2 p) {
+    SyncTransforms();
+    PointQuery query;
+    query.point = ToB2(p);
+    b2AABB box;
+    box.lowerBound = box.upperBound = query.point;
+    s->world.QueryAABB(&query, box);
+    Collider2D* best = nullptr;
+    for (Collider2D* c : query.hits)
+        if (c->isActiveAndEnabled() && (!best || Wins(c, best))) best = c;
+    return best;
+}
+
+Vector2 PhysicsWorld::Velocity(const Rigidbody2D* rb) {
+    auto it = s->bodies.find(const_cast<Rigidbody2D*>(rb));
+    return it == s->bodies.end() ? Vector2() : FromB2(it->second.body->GetLinearVelocity());
+}
+
+void PhysicsWorld::SetVelocity(Rigidbody2D* rb, Vector2 v) {
+    if (auto* slot = s->SyncedBody(rb)) slot->body->SetLinearVelocity(ToB2(v));
+}
+
+void PhysicsWorld::AddForce(Rigidbody2D* rb, Vector2 force, ForceMode2D mode) {
+    auto* slot = s->SyncedBody(rb);
+    if (!slot || slot->kinematic) return;
+    if (mode == ForceMode2D::Impulse) slot->body->ApplyLinearImpulseToCenter(ToB2(force), true);
+    else slot->body->ApplyForceToCenter(ToB2(force), true);
+}
+
+float PhysicsWorld::Mass(Rigidbody2D* rb) {
+    auto* slot = s->SyncedBody(rb);
+    return slot ? slot->body->GetMass() : 0.0f;
+}
+
+Vector2 PhysicsWorld::Gravity() const { return FromB2(s->world.GetGravity()); }
+void PhysicsWorld::SetGravity(Vector2 g) { s->world.SetGravity(ToB2(g)); }

@@ -1,0 +1,70 @@
+#include "render/Camera.h"
+
+#include <algorithm>
+
+#include "core/Fields.h"
+#include "core/Transform.h"
+#include "render/RenderTexture.h"
+#include "render/Renderer.h"
+#include "render/Screen.h"
+
+REGISTER_COMPONENT(Camera)
+
+namespace {
+// Enabled cameras in the order they were enabled: main() is the first marked main.
+std::vector<Camera*>& Enabled() {
+    static std::vector<Camera*> list;
+    return list;
+}
+void Forget(Camera* c) {
+    auto& v = Enabled();
+    v.erase(std::remove(v.begin(), v.end(), c), v.end());
+}
+}
+
+Camera::~Camera() { Forget(this); }
+
+Camera* Camera::main() {
+    for (Camera* c : Enabled())
+        if (c->isMain) return c;
+    return nullptr;
+}
+
+void Camera::Describe(Fields& f) {
+    f("orthographicSize", orthographicSize);
+    f("backgroundColor", backgroundColor);
+    f("isMain", isMain);
+}
+
+void Camera::OnEnable() {
+    if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) Enabled().push_back(this);
+}
+
+void Camera::OnDisable() { Forget(this); }
+
+Vector2 Camera::pixelSize() const {
+    if (targetTexture) return {(float)targetTexture->width(), (float)targetTexture->height()};
+    return {(float)Screen::width(), (float)Screen::height()};
+}
+
+float Camera::unitsPerPixel() const {
+    float h = pixelSize().y;
+    return h > 0 ? 2 * orthographicSize / h : 0;
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    Vector2 px = pixelSize();
+    float upp = unitsPerPixel();
+    Vector3 eye = transform()->position();
+    return {eye.x + (screen.x - px.x / 2) * upp, eye.y + (screen.y - px.y / 2) * upp, eye.z + screen.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    Vector2 px = pixelSize();
+    float upp = unitsPerPixel();
+    Vector3 eye = transform()->position();
+    if (upp <= 0) return {px.x / 2, px.y / 2, world.z - eye.z};
+    return {(world.x - eye.x) / upp + px.x / 2, (world.y - eye.y) / upp + px.y / 2, world.z - eye.z};
+}
+
+void Camera::Render() { Renderer::RenderCamera(*this); }

@@ -1,0 +1,39 @@
+#pragma once
+// Camera: an orthographic view of the world.
+//   Camera::main()                   the enabled camera marked main (the first one enabled)
+//   orthographicSize                 half the view's height in world units
+//   the camera object's position     the centre of the view
+//   ScreenToWorldPoint(px)           pixels from the bottom-left; z = distance, kept as world z offset
+//   WorldToScreenPoint(world)        pixels from the bottom-left; z = distance in front of the camera
+//   pixelSize()                      the pixels it draws to: its target's, or the screen's
+//   unitsPerPixel()                  world units one pixel covers
+//   targetTexture + Render()         renders once into an off-screen target; read it back
+//                                    with targetTexture->ReadPixels()
+#include <vector>
+
+#include "core/Component.h"
+#include "core/Math.h"
+#include "core/Ref.h"
+
+class RenderTexture;
+
+class Camera : public Component {
+    COMPONENT(Camera)
+public:
+    float orthographicSize = 6.4f;
+    Color backgroundColor{0.1f, 0.1f, 0.15f, 1};
+    bool isMain = true;
+    RenderTexture* targetTexture = nullptr;   // null: the screen
+
+    ~Camera() override;
+    static Camera* main();
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector2 pixelSize() const;
+    float unitsPerPixel() const;
+    void Render();   // draws the world and the UI into targetTexture now (the screen if none)
+
+    void Describe(Fields& f) override;
+    void OnEnable() override;
+    void OnDisable() override;
+};

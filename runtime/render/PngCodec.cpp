@@ -1,0 +1,54 @@
+#include "render/PngCodec.h"
+
+#include <fstream>
+
+// The image libraries are compiled here with static linkage, so another
+// part of the program that compiles its own copy cannot clash with ours.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace {
+void AppendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<uint8_t>*>(context);
+    auto* bytes = static_cast<uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+}
+}
+
+std::vector<uint8_t> PngCodec::Decode(const std::string& file, int& width, int& height) {
+    int channels = 0;
+    width = height = 0;
+    stbi_uc* data = stbi_load(file.c_str(), &width, &height, &channels, 4);
+    if (!data) return {};
+    std::vector<uint8_t> out(data, data + (size_t)width * height * 4);
+    stbi_image_free(data);
+    return out;
+}
+
+std::vector<uint8_t> PngCodec::Encode(const std::vector<uint8_t>& rgba, int width, int height) {
+    std::vector<uint8_t> out;
+    if (width <= 0 || height <= 0 || rgba.size() < (size_t)width * height * 4) return out;
+    stbi_write_png_to_func(AppendBytes, &out, width, height, 4, rgba.data(), width * 4);
+    return out;
+}
+
+bool PngCodec::WriteFile(const std::string& file, const std::vector<uint8_t>& rgba, int width, int height) {
+    std::vector<uint8_t> png = Encode(rgba, width, height);
+    if (png.empty()) return false;
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), (std::streamsize)png.size());
+    return (bool)out;
+}

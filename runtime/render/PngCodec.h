@@ -1,0 +1,16 @@
+#pragma once
+// PngCodec: PNG files to and from RGBA8 pixels (rows from the top).
+//   PngCodec::Decode(file, w, h)        pixels, empty when the file is missing or not a picture
+//   PngCodec::Encode(rgba, w, h)        PNG bytes
+//   PngCodec::WriteFile(file, rgba, w, h)   false when the file cannot be written
+// Plain C image code with no platform part, so a browser build keeps it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class PngCodec {
+public:
+    static std::vector<uint8_t> Decode(const std::string& file, int& width, int& height);
+    static std::vector<uint8_t> Encode(const std::vector<uint8_t>& rgba, int width, int height);
+    static bool WriteFile(const std::string& file, const std::vector<uint8_t>& rgba, int width, int height);
+};

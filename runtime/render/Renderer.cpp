@@ -1,0 +1,198 @@
+#include "render/Renderer.h"
+
+#include <memory>
+
+#include "core/Log.h"
+#include "engine/Engine.h"
+#include "render/Camera.h"
+#include "render/PngCodec.h"
+#include "render/RenderDevice.h"
+#include "render/RenderTexture.h"
+#include "render/Screen.h"
+#include "render/SdlRenderDevice.h"
+#include "render/SpritePass.h"
+#include "ui/CanvasPass.h"
+#include "window/Window.h"
+
+namespace {
+struct State {
+    std::unique_ptr<RenderDevice> device;
+    bool installed = false;
+    bool moduleAdded = false;   // stays in the engine's list once added (see Shutdown)
+    bool headless = true;
+    int frames = 0;
+    int deviceW = 0, deviceH = 0;
+    std::string pendingScreenshot;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+Vector2 LogicalSize() { return {(float)Screen::width(), (float)Screen::height()}; }
+
+void DropDevice() {
+    S().device.reset();
+    RenderDevice::SetCurrent(nullptr);
+}
+
+bool MakeMemoryDevice() {
+    DropDevice();
+    S().device = SdlRenderDevice::CreateSoftware(Screen::width(), Screen::height());
+    S().deviceW = Screen::width(), S().deviceH = Screen::height();
+    S().headless = true;
+    RenderDevice::SetCurrent(S().device.get());
+    return S().device != nullptr;
+}
+
+// Draws the world and the canvases into the device's current target; `view`
+// maps the logical screen onto it.
+void DrawScene(RenderDevice& d, const RenderView& view, bool letterboxed) {
+    Camera* cam = Camera::main();
+    Color background = cam ? cam->backgroundColor : Color::black();
+    Vector2 logical = LogicalSize();
+    if (letterboxed) {
+        d.Clear(Color::black());
+        d.SetView(view, true);
+        DrawQuad fill;
+        fill.w = logical.x, fill.h = logical.y;
+        fill.color = background;
+        d.Draw(fill);
+    } else {
+        d.Clear(background);
+        d.SetView(view, false);
+    }
+    if (cam && !cam->targetTexture) SpritePass::Draw(d, *cam, logical);
+    CanvasPass::DrawAll(d, logical);
+}
+
+// The engine walks its module list while it shuts down, so Shutdown frees
+// the device but leaves the module in the list (it then draws nothing).
+class RendererModule final : public EngineModule {
+public:
+    void Render() override {
+        if (S().installed) Renderer::RenderFrame();
+    }
+    void Shutdown() override {
+        S().installed = false;
+        S().pendingScreenshot.clear();
+        DropDevice();
+    }
+};
+
+RendererModule module;
+}  // namespace
+
+bool Renderer::Install(bool headless) {
+    if (S().installed) Uninstall();
+    bool made = false;
+    if (!headless) {
+        DropDevice();
+        S().device = SdlRenderDevice::CreateForWindow(Window::NativeRenderer());
+        S().headless = false;
+        RenderDevice::SetCurrent(S().device.get());
+        made = S().device != nullptr;
+        if (!made) Debug::LogError("renderer: no window to draw into; drawing into memory instead");
+    }
+    if (!made) made = MakeMemoryDevice();
+    if (!made) return false;
+    if (!S().moduleAdded) Engine::AddModule(&module);
+    S().moduleAdded = true;
+    S().installed = true;
+    S().frames = 0;
+    return true;
+}
+
+void Renderer::Uninstall() {
+    if (S().moduleAdded) Engine::RemoveModule(&module);
+    S().moduleAdded = false;
+    S().installed = false;
+    S().pendingScreenshot.clear();
+    DropDevice();
+    S().headless = true;
+}
+
+void Renderer::OnWindowClosing() {
+    if (S().headless) return;
+    DropDevice();
+    S().headless = true;   // a memory device is made on next use
+}
+
+bool Renderer::IsInstalled() { return S().installed; }
+bool Renderer::IsHeadless() { return S().headless; }
+int Renderer::framesRendered() { return S().frames; }
+
+RenderDevice* Renderer::Device() {
+    bool sizeChanged = S().headless && (S().deviceW != Screen::width() || S().deviceH != Screen::height());
+    if (!S().device || sizeChanged) MakeMemoryDevice();
+    return S().device.get();
+}
+
+void Renderer::RenderFrame() {
+    RenderDevice* d = Device();
+    if (!d) return;
+    d->BeginScreen();
+    Vector2 out = d->OutputSize(), logical = LogicalSize();
+    RenderView view = RenderView::Fit(logical.x, logical.y, out.x, out.y);
+    bool letterboxed = out.x != logical.x || out.y != logical.y;
+    DrawScene(*d, view, letterboxed);
+    d->Present();
+    ++S().frames;
+    if (!S().pendingScreenshot.empty()) {
+        std::string file = std::move(S().pendingScreenshot);
+        S().pendingScreenshot.clear();
+        if (!SaveScreenshot(file)) Debug::LogError("screenshot: cannot write " + file);
+    }
+}
+
+void Renderer::RenderCamera(Camera& camera) {
+    if (!camera.targetTexture) {
+        RenderFrame();
+        return;
+    }
+    RenderDevice* d = Device();
+    if (!d) return;
+    RenderTexture& target = *camera.targetTexture;
+    d->BeginTexture(target);
+    d->Clear(camera.backgroundColor);
+    Vector2 size{(float)target.width(), (float)target.height()};
+    SpritePass::Draw(*d, camera, size);
+    // The canvases are laid out for the screen and scaled onto the target.
+    Vector2 logical = LogicalSize();
+    d->SetView(RenderView::Fit(logical.x, logical.y, size.x, size.y), true);
+    CanvasPass::DrawAll(*d, logical);
+    target.lastPixels = d->ReadPixels();
+    d->BeginScreen();
+}
+
+std::vector<uint8_t> Renderer::CaptureScreen() {
+    RenderDevice* d = Device();
+    if (!d) return {};
+    if (!d->HasWindow()) {
+        if (S().frames == 0) RenderFrame();
+        d->BeginScreen();
+        return d->ReadPixels();
+    }
+    // A window's back buffer is gone once shown: draw the frame again off-screen.
+    d->BeginCapture(Screen::width(), Screen::height());
+    DrawScene(*d, RenderView{}, false);
+    std::vector<uint8_t> pixels = d->ReadPixels();
+    d->BeginScreen();
+    return pixels;
+}
+
+bool Renderer::SaveScreenshot(const std::string& file) {
+    std::vector<uint8_t> pixels = CaptureScreen();
+    if (pixels.empty()) return false;
+    return PngCodec::WriteFile(file, pixels, Screen::width(), Screen::height());
+}
+
+void Renderer::RequestScreenshot(const std::string& file) {
+    if (!S().installed) {
+        if (!SaveScreenshot(file)) Debug::LogError("screenshot: cannot write " + file);
+        return;
+    }
+    S().pendingScreenshot = file;
+    Engine::RequestRenderThisFrame();
+}

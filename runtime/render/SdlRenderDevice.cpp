@@ -1,0 +1,199 @@
+#include "render/SdlRenderDevice.h"
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <unordered_set>
+
+#include "core/Log.h"
+#include "render/RenderTexture.h"
+#include "render/Texture2D.h"
+
+namespace {
+// Textures are kept in the format software blits are fastest in; the upload
+// converts from the RGBA bytes Texture2D holds.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+Uint8 ToByte(float v) {
+    v = v < 0 ? 0 : (v > 1 ? 1 : v);
+    return (Uint8)std::lround(v * 255.0f);
+}
+
+class Device final : public RenderDevice {
+public:
+    Device(SDL_Renderer* r, SDL_Surface* s, bool window) : renderer(r), surface(s), window(window) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        // A graphics card smooths scaled pictures for free; in software that
+        // costs a lot, and the game's art is drawn at its own size anyway.
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        scaleMode = (info.flags & SDL_RENDERER_ACCELERATED) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+        white = std::make_unique<Texture2D>(1, 1);
+        white->SetPixels({255, 255, 255, 255});
+    }
+
+    ~Device() override {
+        ForgetTexture(*white);
+        white.reset();
+        // The SDL renderer frees its textures with it; the assets only forget them.
+        for (Texture2D* t : textures) t->backendTexture = nullptr, t->backendStale = true;
+        for (RenderTexture* t : targets) t->backendTarget = nullptr;
+        if (capture) SDL_DestroyTexture(capture);
+        if (!window) {
+            SDL_DestroyRenderer(renderer);
+            SDL_FreeSurface(surface);
+        }
+    }
+
+    void BeginScreen() override { SetTarget(nullptr); }
+
+    void BeginTexture(RenderTexture& target) override {
+        if (!target.backendTarget) {
+            target.backendTarget = SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_TARGET,
+                                                     target.width(), target.height());
+            if (!target.backendTarget) Debug::LogError(std::string("render target: ") + SDL_GetError());
+            targets.insert(&target);
+        }
+        SetTarget(static_cast<SDL_Texture*>(target.backendTarget));
+    }
+
+    void BeginCapture(int w, int h) override {
+        if (capture && (captureW != w || captureH != h)) SDL_DestroyTexture(capture), capture = nullptr;
+        if (!capture) {
+            capture = SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+            captureW = w, captureH = h;
+        }
+        SetTarget(capture);
+    }
+
+    Vector2 OutputSize() const override {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        return {(float)w, (float)h};
+    }
+    bool HasWindow() const override { return window; }
+
+    void SetView(const RenderView& v, bool clipToView) override {
+        view = v;
+        if (!clipToView) { SDL_RenderSetClipRect(renderer, nullptr); return; }
+        Vector2 out = OutputSize();
+        SDL_Rect clip{(int)std::lround(v.offsetX), (int)std::lround(v.offsetY),
+                      (int)std::lround(out.x - 2 * v.offsetX), (int)std::lround(out.y - 2 * v.offsetY)};
+        SDL_RenderSetClipRect(renderer, &clip);
+    }
+
+    void Clear(Color c) override {
+        SDL_SetRenderDrawColor(renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderClear(renderer);
+    }
+
+    void Draw(const DrawQuad& q) override {
+        Texture2D* tex = q.texture ? q.texture : white.get();
+        SDL_Texture* t = Upload(*tex);
+        if (!t) return;
+        SDL_SetTextureColorMod(t, ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b));
+        SDL_SetTextureAlphaMod(t, ToByte(q.color.a));
+        SDL_Rect src{q.srcX, q.srcY, q.srcW, q.srcH};
+        if (q.srcW == 0) src = {0, 0, tex->width(), tex->height()};
+        SDL_FRect dst{view.ToOutputX(q.x), view.ToOutputY(q.y), q.w * view.scale, q.h * view.scale};
+        if (q.angle == 0 && !q.flipX && !q.flipY) {
+            SDL_RenderCopyF(renderer, t, &src, &dst);
+            return;
+        }
+        SDL_FPoint center{q.centerX * view.scale, q.centerY * view.scale};
+        int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(renderer, t, &src, &dst, q.angle, &center, (SDL_RendererFlip)flip);
+    }
+
+    std::vector<uint8_t> ReadPixels() override {
+        Vector2 size = OutputSize();
+        int w = (int)size.x, h = (int)size.y;
+        std::vector<uint8_t> out((size_t)w * h * 4);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4) != 0) {
+            Debug::LogError(std::string("reading pixels: ") + SDL_GetError());
+            return {};
+        }
+        return out;
+    }
+
+    void Present() override {
+        if (window) SDL_RenderPresent(renderer);
+        else SDL_RenderFlush(renderer);
+    }
+
+    void ForgetTexture(Texture2D& t) override {
+        if (t.backendTexture) SDL_DestroyTexture(static_cast<SDL_Texture*>(t.backendTexture));
+        t.backendTexture = nullptr;
+        t.backendStale = true;
+        textures.erase(&t);
+    }
+
+    void ForgetTarget(RenderTexture& t) override {
+        if (t.backendTarget) SDL_DestroyTexture(static_cast<SDL_Texture*>(t.backendTarget));
+        t.backendTarget = nullptr;
+        targets.erase(&t);
+    }
+
+private:
+    void SetTarget(SDL_Texture* target) {
+        SDL_SetRenderTarget(renderer, target);
+        view = RenderView{};
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
+
+    SDL_Texture* Upload(Texture2D& tex) {
+        auto* t = static_cast<SDL_Texture*>(tex.backendTexture);
+        if (t && !tex.backendStale) return t;
+        if (!t) {
+            t = SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, tex.width(), tex.height());
+            if (!t) {
+                Debug::LogError(std::string("texture: ") + SDL_GetError());
+                return nullptr;
+            }
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t, scaleMode);
+            tex.backendTexture = t;
+            textures.insert(&tex);
+        }
+        std::vector<uint32_t> argb((size_t)tex.width() * tex.height());
+        SDL_ConvertPixels(tex.width(), tex.height(), SDL_PIXELFORMAT_RGBA32, tex.GetPixels().data(),
+                          tex.width() * 4, kTextureFormat, argb.data(), tex.width() * 4);
+        SDL_UpdateTexture(t, nullptr, argb.data(), tex.width() * 4);
+        tex.backendStale = false;
+        return t;
+    }
+
+    SDL_Renderer* renderer;
+    SDL_Surface* surface;
+    bool window;
+    RenderView view;
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    std::unique_ptr<Texture2D> white;
+    std::unordered_set<Texture2D*> textures;
+    std::unordered_set<RenderTexture*> targets;
+    SDL_Texture* capture = nullptr;
+    int captureW = 0, captureH = 0;
+};
+}  // namespace
+
+std::unique_ptr<RenderDevice> SdlRenderDevice::CreateSoftware(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kTextureFormat);
+    if (!surface) {
+        Debug::LogError(std::string("screen surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        Debug::LogError(std::string("software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::make_unique<Device>(renderer, surface, false);
+}
+
+std::unique_ptr<RenderDevice> SdlRenderDevice::CreateForWindow(void* sdlRenderer) {
+    if (!sdlRenderer) return nullptr;
+    return std::make_unique<Device>(static_cast<SDL_Renderer*>(sdlRenderer), nullptr, true);
+}

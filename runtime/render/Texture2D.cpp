@@ -1,0 +1,45 @@
+#include "render/Texture2D.h"
+
+#include <cmath>
+
+#include "render/PngCodec.h"
+#include "render/RenderDevice.h"
+
+Texture2D::Texture2D(int width, int height)
+    : w(width < 0 ? 0 : width), h(height < 0 ? 0 : height), pixels((size_t)w * h * 4, 0) {}
+
+Texture2D::~Texture2D() {
+    if (backendTexture)
+        if (RenderDevice* device = RenderDevice::Current()) device->ForgetTexture(*this);
+}
+
+void Texture2D::SetPixels(std::vector<uint8_t> rgba) {
+    // A short buffer is padded with clear pixels rather than read past its end.
+    rgba.resize((size_t)w * h * 4, 0);
+    pixels = std::move(rgba);
+    backendStale = true;
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= w || y >= h) return Color::clear();
+    const uint8_t* p = &pixels[((size_t)y * w + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Texture2D::Fill(Color c) {
+    auto byte = [](float v) { return (uint8_t)std::lround(Mathf::Clamp01(v) * 255.0f); };
+    uint8_t rgba[4] = {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = rgba[i % 4];
+    backendStale = true;
+}
+
+std::vector<uint8_t> Texture2D::EncodeToPNG() const { return PngCodec::Encode(pixels, w, h); }
+
+std::unique_ptr<Texture2D> Texture2D::LoadPNG(const std::string& file) {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba = PngCodec::Decode(file, width, height);
+    if (rgba.empty()) return nullptr;
+    auto t = std::make_unique<Texture2D>(width, height);
+    t->SetPixels(std::move(rgba));
+    return t;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Texture2D: pixels loaded from a PNG (or made in code), drawable by the renderer.
+//   width() / height()
+//   GetPixels() / SetPixels()   RGBA8, rows from the top
+//   GetPixel(x, y)              one pixel as a colour, y counted from the top
+//   Fill(color)                 every pixel the same colour
+//   EncodeToPNG()               PNG bytes
+//   LoadPNG(file)               null when the file is missing or not a PNG
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Asset.h"
+#include "core/Math.h"
+
+class Texture2D : public Asset {
+public:
+    Texture2D(int w, int h);
+    ~Texture2D() override;
+    int width() const { return w; }
+    int height() const { return h; }
+    const std::vector<uint8_t>& GetPixels() const { return pixels; }
+    void SetPixels(std::vector<uint8_t> rgba);   // marks the GPU copy stale
+    Color GetPixel(int x, int y) const;
+    void Fill(Color color);
+    std::vector<uint8_t> EncodeToPNG() const;
+    static std::unique_ptr<Texture2D> LoadPNG(const std::string& file);
+
+    // Renderer backend: its own copy of the pixels.
+    void* backendTexture = nullptr;
+    bool backendStale = true;
+
+private:
+    int w, h;
+    std::vector<uint8_t> pixels;
+};

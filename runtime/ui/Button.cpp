@@ -1,0 +1,62 @@
+#include "ui/Button.h"
+
+#include "core/Fields.h"
+#include "core/GameObject.h"
+#include "ui/CanvasGroup.h"
+#include "ui/RectTransform.h"
+
+REGISTER_COMPONENT(Button)
+
+void Button::Describe(Fields& f) {
+    f("interactable", interactable);
+    f("onClick", onClick);
+    f("targetGraphic", targetGraphic);
+    f("normalColor", normalColor);
+    f("pressedColor", pressedColor);
+    f("disabledColor", disabledColor);
+    f("pressedScale", pressedScale);
+}
+
+void Button::Awake() {
+    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+    ShowState();
+}
+
+bool Button::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
+
+void Button::OnPointerDown(const PointerEventData& data) {
+    if (!IsInteractable() || pressed) return;
+    pressed = true;
+    pressFinger = data.pointerId;
+    ShowState();
+}
+
+void Button::OnPointerUp(const PointerEventData& data) {
+    if (data.pointerId != pressFinger) return;
+    pressed = false;
+    pressFinger = -1;
+    ShowState();
+}
+
+void Button::OnPointerClick(const PointerEventData&) {
+    if (IsInteractable()) onClick.Invoke();
+}
+
+// Interactable can change at any time (a panel's group, a coin count), so the
+// look is brought up to date every frame before drawing.
+void Button::LateUpdate() {
+    if (pressed && !IsInteractable()) pressed = false, pressFinger = -1;
+    ShowState();
+}
+
+void Button::OnDisable() {
+    pressed = false;
+    pressFinger = -1;
+    ShowState();
+}
+
+void Button::ShowState() {
+    Color tint = !IsInteractable() ? disabledColor : (pressed ? pressedColor : normalColor);
+    if (targetGraphic) targetGraphic->tint = tint;
+    if (auto* rt = GetComponent<RectTransform>()) rt->visualScale = pressed ? pressedScale : 1;
+}

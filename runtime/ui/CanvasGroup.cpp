@@ -1,0 +1,20 @@
+#include "ui/CanvasGroup.h"
+
+#include "core/Fields.h"
+#include "core/GameObject.h"
+#include "core/Transform.h"
+
+REGISTER_COMPONENT(CanvasGroup)
+
+void CanvasGroup::Describe(Fields& f) {
+    f("alpha", alpha);
+    f("interactable", interactable);
+    f("blocksRaycasts", blocksRaycasts);
+}
+
+bool CanvasGroup::AllowsInteraction(const GameObject* go) {
+    for (Transform* t = go->transform(); t; t = t->parent())
+        if (auto* g = t->gameObject()->GetComponent<CanvasGroup>(); g && g->enabled() && !g->interactable)
+            return false;
+    return true;
+}

@@ -1,0 +1,19 @@
+#include "ui/CanvasPass.h"
+
+#include <vector>
+
+#include "render/RenderDevice.h"
+#include "ui/Canvas.h"
+#include "ui/Graphic.h"
+
+void CanvasPass::DrawAll(RenderDevice& device, Vector2 screenSize) {
+    std::vector<CanvasGraphic> graphics;
+    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
+        graphics.clear();
+        canvas->CollectGraphics(graphics);
+        for (const CanvasGraphic& g : graphics) {
+            UIDrawContext ctx{device, screenSize.y, canvas->scaleFactor(), g.groupAlpha};
+            g.graphic->Draw(ctx);
+        }
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+// CanvasPass: draws every root canvas over the world, lowest sortingOrder
+// first, each canvas's graphics in hierarchy order (parents under children,
+// earlier siblings under later ones).
+//   CanvasPass::DrawAll(device, screenSize)   the device's view maps logical
+//                                             screen pixels to its target
+#include "core/Math.h"
+
+class RenderDevice;
+
+class CanvasPass {
+public:
+    static void DrawAll(RenderDevice& device, Vector2 screenSize);
+};

@@ -1,0 +1,11 @@
+#include "ui/EventTrigger.h"
+
+#include "core/Fields.h"
+
+REGISTER_COMPONENT(EventTrigger)
+
+void EventTrigger::Describe(Fields& f) {
+    f("onPointerDown", onPointerDown);
+    f("onPointerUp", onPointerUp);
+    f("onPointerClick", onPointerClick);
+}

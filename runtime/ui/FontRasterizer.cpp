@@ -1,0 +1,79 @@
+#include "ui/FontRasterizer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <map>
+#include <set>
+
+#include "core/Log.h"
+
+namespace {
+struct FontCache {
+    std::map<std::pair<std::string, int>, TTF_Font*> open;
+    std::set<std::pair<std::string, int>> failed;
+    ~FontCache() { Close(); }
+    void Close() {
+        for (auto& [key, font] : open) TTF_CloseFont(font);
+        open.clear();
+        failed.clear();
+    }
+};
+
+FontCache& Cache() {
+    static FontCache cache;
+    return cache;
+}
+}  // namespace
+
+FontRasterizer::Font FontRasterizer::Open(const std::string& path, int pixelSize) {
+    if (pixelSize < 1) pixelSize = 1;
+    auto key = std::make_pair(path, pixelSize);
+    auto& cache = Cache();
+    if (auto it = cache.open.find(key); it != cache.open.end()) return it->second;
+    if (cache.failed.count(key)) return nullptr;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        Debug::LogError(std::string("fonts: ") + TTF_GetError());
+        cache.failed.insert(key);
+        return nullptr;
+    }
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!font) {
+        Debug::LogError("font \"" + path + "\": " + TTF_GetError());
+        cache.failed.insert(key);
+        return nullptr;
+    }
+    cache.open[key] = font;
+    return font;
+}
+
+int FontRasterizer::LineHeight(Font font) { return font ? TTF_FontLineSkip(static_cast<TTF_Font*>(font)) : 0; }
+
+int FontRasterizer::TextWidth(Font font, const std::string& utf8) {
+    int w = 0, h = 0;
+    if (!font || utf8.empty()) return 0;
+    TTF_SizeUTF8(static_cast<TTF_Font*>(font), utf8.c_str(), &w, &h);
+    return w;
+}
+
+std::vector<uint8_t> FontRasterizer::RenderLine(Font font, const std::string& utf8, int& width, int& height) {
+    width = height = 0;
+    if (!font || utf8.empty()) return {};
+    SDL_Surface* s = TTF_RenderUTF8_Blended(static_cast<TTF_Font*>(font), utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return {};
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (!argb) return {};
+    width = argb->w, height = argb->h;
+    std::vector<uint8_t> coverage((size_t)width * height);
+    SDL_LockSurface(argb);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < width; ++x) coverage[(size_t)y * width + x] = (uint8_t)(row[x] >> 24);
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return coverage;
+}
+
+void FontRasterizer::CloseAll() { Cache().Close(); }

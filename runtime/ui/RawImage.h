@@ -1,0 +1,15 @@
+#pragma once
+// RawImage: a whole texture stretched over a UI rectangle (no sprite settings).
+//   texture (a resource path in scene files, or any Texture2D set in code), color
+#include "core/Ref.h"
+#include "render/Texture2D.h"
+#include "ui/Graphic.h"
+
+class RawImage : public Graphic {
+    COMPONENT(RawImage)
+public:
+    Ref<Texture2D> texture;
+
+    void Draw(const UIDrawContext& ctx) override;
+    void Describe(Fields& f) override;
+};

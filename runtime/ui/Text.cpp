@@ -1,0 +1,76 @@
+#include "ui/Text.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "core/Fields.h"
+#include "core/GameObject.h"
+#include "core/Resources.h"
+#include "ui/Canvas.h"
+
+REGISTER_COMPONENT(Text)
+
+namespace fs = std::filesystem;
+
+const std::string& Text::DefaultFontPath() {
+    static const std::string path = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    return path;
+}
+
+void Text::Describe(Fields& f) {
+    Graphic::Describe(f);
+    f("text", text);
+    f("fontSize", fontSize);
+    f("alignment", alignment);
+    f("fontPath", fontPath);
+    f("lineSpacing", lineSpacing);
+    f("wrap", wrap);
+}
+
+std::string Text::ResolvedFontPath() const {
+    if (fontPath.empty()) return DefaultFontPath();
+    fs::path p(fontPath);
+    std::error_code ec;
+    if (p.is_relative() && !fs::exists(p, ec)) return (fs::path(Resources::AssetsDir()) / p).string();
+    return fontPath;
+}
+
+Texture2D* Text::Rasterized(float canvasScale, const RectFrame& frame) {
+    // Drawn at the canvas's pixel size so it is sharp on screen; the element's
+    // own scale (a popping score) stretches the picture instead of redrawing it.
+    TextLayoutSettings s;
+    s.text = text;
+    s.fontPath = ResolvedFontPath();
+    s.pixelSize = std::max(1, (int)std::lround(fontSize * canvasScale));
+    s.lineSpacing = lineSpacing;
+    s.wrapWidth = wrap ? std::max(1, (int)std::floor(frame.size.x * canvasScale + 0.5f)) : 0;
+    s.alignment = alignment;
+    if (!hasLayout || !(s == laidOut)) {
+        TextLayout::Rasterize(s, image);
+        laidOut = s;
+        hasLayout = true;
+        imageScale = canvasScale;
+    }
+    return image.get();
+}
+
+Vector2 Text::preferredSize() {
+    Canvas* canvas = GetComponentInParent<Canvas>();
+    float scale = canvas ? canvas->scaleFactor() : 1;
+    Texture2D* t = Rasterized(scale, frame());
+    return t ? Vector2{t->width() / scale, t->height() / scale} : Vector2{};
+}
+
+void Text::Draw(const UIDrawContext& ctx) {
+    Color c = DrawColor(ctx.groupAlpha);
+    if (c.a <= 0 || text.empty()) return;
+    RectFrame f = frame();
+    Texture2D* t = Rasterized(ctx.canvasScale, f);
+    if (!t) return;
+    Vector2 block{t->width() / imageScale, t->height() / imageScale};
+    int h = HorizontalPart(alignment), v = VerticalPart(alignment);
+    Vector2 lo;
+    lo.x = h == 0 ? f.min.x : (h == 1 ? f.min.x + (f.size.x - block.x) / 2 : f.max().x - block.x);
+    lo.y = v == 0 ? f.max().y - block.y : (v == 1 ? f.min.y + (f.size.y - block.y) / 2 : f.min.y);
+    UIDraw::Quad(ctx, f.toScreen, lo, lo + block, t, {}, c);
+}

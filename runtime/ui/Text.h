@@ -1,0 +1,40 @@
+#pragma once
+// Text: a line or block of text in a UI rectangle, drawn with a TrueType font.
+//   text, fontSize (canvas units), color, alignment (TextAnchor), lineSpacing
+//   fontPath        a font file; empty uses Text::DefaultFontPath() (DejaVu Sans Bold);
+//                   a relative path is looked up under assets/
+//   wrap            long lines wrap at the rectangle's width (true by default);
+//                   text taller than the rectangle still shows (it is not cut)
+//   preferredSize() the drawn block's size in canvas units (0 x 0 for no text)
+// The text is drawn again into its texture only when what it shows changes.
+#include <memory>
+#include <string>
+
+#include "render/Texture2D.h"
+#include "ui/Graphic.h"
+#include "ui/TextAnchor.h"
+#include "ui/TextLayout.h"
+
+class Text : public Graphic {
+    COMPONENT(Text)
+public:
+    std::string text;
+    int fontSize = 32;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    std::string fontPath;
+    float lineSpacing = 1;
+    bool wrap = true;
+
+    static const std::string& DefaultFontPath();
+    Vector2 preferredSize();
+    void Draw(const UIDrawContext& ctx) override;
+    void Describe(Fields& f) override;
+
+private:
+    std::string ResolvedFontPath() const;
+    Texture2D* Rasterized(float canvasScale, const RectFrame& frame);
+    TextLayoutSettings laidOut;
+    bool hasLayout = false;
+    std::unique_ptr<Texture2D> image;
+    float imageScale = 1;   // screen pixels per canvas unit the image was drawn for
+};

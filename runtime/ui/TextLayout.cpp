@@ -1,0 +1,78 @@
+#include "ui/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "render/Texture2D.h"
+
+namespace {
+std::vector<std::string> Split(const std::string& s, char sep) {
+    std::vector<std::string> parts(1);
+    for (char c : s) {
+        if (c == sep) parts.emplace_back();
+        else parts.back() += c;
+    }
+    return parts;
+}
+
+void WrapParagraph(FontRasterizer::Font font, const std::string& paragraph, int maxWidth,
+                   std::vector<std::string>& out) {
+    if (maxWidth <= 0 || FontRasterizer::TextWidth(font, paragraph) <= maxWidth) {
+        out.push_back(paragraph);
+        return;
+    }
+    std::string line;
+    for (const std::string& word : Split(paragraph, ' ')) {
+        std::string tried = line.empty() ? word : line + " " + word;
+        if (line.empty() || FontRasterizer::TextWidth(font, tried) <= maxWidth) {
+            line = tried;
+            continue;
+        }
+        out.push_back(line);
+        line = word;
+    }
+    out.push_back(line);
+}
+}  // namespace
+
+std::vector<std::string> TextLayout::WrapLines(FontRasterizer::Font font, const std::string& text, int maxWidth) {
+    std::vector<std::string> lines;
+    for (const std::string& paragraph : Split(text, '\n')) WrapParagraph(font, paragraph, maxWidth, lines);
+    return lines;
+}
+
+bool TextLayout::Rasterize(const TextLayoutSettings& s, std::unique_ptr<Texture2D>& out) {
+    out.reset();
+    FontRasterizer::Font font = FontRasterizer::Open(s.fontPath, s.pixelSize);
+    if (!font || s.text.empty()) return false;
+    std::vector<std::string> lines = WrapLines(font, s.text, s.wrapWidth);
+    int lineHeight = FontRasterizer::LineHeight(font);
+    int step = std::max(1, (int)std::lround(lineHeight * s.lineSpacing));
+    int blockW = 0;
+    for (auto& l : lines) blockW = std::max(blockW, FontRasterizer::TextWidth(font, l));
+    int blockH = step * ((int)lines.size() - 1) + lineHeight;
+    if (blockW <= 0 || blockH <= 0) return false;
+    std::vector<uint8_t> rgba((size_t)blockW * blockH * 4, 0);
+    for (size_t i = 0; i < rgba.size(); i += 4) rgba[i] = rgba[i + 1] = rgba[i + 2] = 255;
+    int part = HorizontalPart(s.alignment);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        int w = 0, h = 0;
+        std::vector<uint8_t> cov = FontRasterizer::RenderLine(font, lines[i], w, h);
+        int x0 = part == 0 ? 0 : (part == 1 ? (blockW - w) / 2 : blockW - w);
+        int y0 = (int)i * step;
+        for (int y = 0; y < h; ++y) {
+            int ty = y0 + y;
+            if (ty < 0 || ty >= blockH) continue;
+            for (int x = 0; x < w; ++x) {
+                int tx = x0 + x;
+                if (tx < 0 || tx >= blockW) continue;
+                uint8_t& a = rgba[((size_t)ty * blockW + tx) * 4 + 3];
+                a = std::max(a, cov[(size_t)y * w + x]);
+            }
+        }
+    }
+    out = std::make_unique<Texture2D>(blockW, blockH);
+    out->SetPixels(std::move(rgba));
+    return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// TextLayout: lays a text out in lines and draws it into white pixels whose
+// alpha is the glyph coverage (the Text's colour multiplies them when drawn).
+//   TextLayout::WrapLines(font, text, maxWidth)   '\n' breaks, then words wrap at maxWidth
+//                                                 (0: no wrapping); a word wider than the
+//                                                 line stays whole on a line of its own
+//   TextLayout::Rasterize(settings, out)          false when there is nothing to draw
+#include <string>
+#include <vector>
+
+#include "ui/FontRasterizer.h"
+#include "ui/TextAnchor.h"
+
+class Texture2D;
+
+struct TextLayoutSettings {
+    std::string text;
+    std::string fontPath;
+    int pixelSize = 32;
+    float lineSpacing = 1;
+    int wrapWidth = 0;      // pixels; 0: lines only break at '\n'
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool operator==(const TextLayoutSettings&) const = default;
+};
+
+class TextLayout {
+public:
+    static std::vector<std::string> WrapLines(FontRasterizer::Font font, const std::string& text, int maxWidth);
+    // `out` is replaced by a texture of the text block's size.
+    static bool Rasterize(const TextLayoutSettings& settings, std::unique_ptr<Texture2D>& out);
+};

@@ -1,0 +1,184 @@
+#include "window/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/Log.h"
+#include "core/Time.h"
+#include "engine/Engine.h"
+#include "input/Input.h"
+#include "render/Renderer.h"
+#include "render/Screen.h"
+#include "window/FingerIdMap.h"
+#include "window/WindowMapping.h"
+
+namespace {
+struct State {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool accelerated = false;
+    bool mouseHeld = false;
+    bool moduleAdded = false;
+    FingerIdMap fingers;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+WindowMapping Mapping() {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(S().window, &ww, &wh);
+    SDL_GetRendererOutputSize(S().renderer, &ow, &oh);
+    return {{(float)ww, (float)wh}, {(float)ow, (float)oh}, {(float)Screen::width(), (float)Screen::height()}};
+}
+
+std::string KeyName(SDL_Keycode key) {
+    std::string name = SDL_GetKeyName(key);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return (char)std::tolower(c); });
+    return name;
+}
+
+void OnMouse(const SDL_Event& e) {
+    if (e.type == SDL_MOUSEMOTION) {
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !S().mouseHeld) return;
+        Input::QueueFingerMove(0, Mapping().ToScreen({(float)e.motion.x, (float)e.motion.y}));
+        return;
+    }
+    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+    Vector2 at = Mapping().ToScreen({(float)e.button.x, (float)e.button.y});
+    if (e.type == SDL_MOUSEBUTTONDOWN && !S().mouseHeld) {
+        S().mouseHeld = true;
+        Input::QueueFingerDown(0, at);
+    } else if (e.type == SDL_MOUSEBUTTONUP && S().mouseHeld) {
+        S().mouseHeld = false;
+        Input::QueueFingerUp(0, at);
+    }
+}
+
+void OnFinger(const SDL_Event& e) {
+    const SDL_TouchFingerEvent& f = e.tfinger;
+    Vector2 at = Mapping().NormalizedToScreen(f.x, f.y);
+    if (e.type == SDL_FINGERDOWN) {
+        Input::QueueFingerDown(S().fingers.Acquire(f.touchId, f.fingerId), at);
+    } else if (e.type == SDL_FINGERMOTION) {
+        int id = S().fingers.Find(f.touchId, f.fingerId);
+        if (id > 0) Input::QueueFingerMove(id, at);
+    } else {
+        int id = S().fingers.Release(f.touchId, f.fingerId);
+        if (id > 0) Input::QueueFingerUp(id, at);
+    }
+}
+
+void Handle(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT: Application::Quit(); break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) Application::Quit();
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION: OnMouse(e); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: OnFinger(e); break;
+    case SDL_KEYDOWN:
+        if (!e.key.repeat) Input::QueueKey(KeyName(e.key.keysym.sym));
+        break;
+    default: break;
+    }
+}
+
+void Destroy() {
+    // The renderer's device holds textures of this window's renderer: it goes first.
+    Renderer::OnWindowClosing();
+    if (S().renderer) SDL_DestroyRenderer(S().renderer);
+    if (S().window) SDL_DestroyWindow(S().window);
+    bool added = S().moduleAdded;
+    S() = State{};
+    S().moduleAdded = added;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+// The engine walks its module list while it shuts down, so the module closes
+// the window but stays in the list (pumping nothing from then on).
+class WindowModule final : public EngineModule {
+public:
+    void PollEvents() override { Window::PumpEvents(); }
+    void Shutdown() override {
+        if (S().window) Destroy();
+    }
+};
+
+WindowModule module;
+
+Vector2 DisplayUsableSize() {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0) return {};
+    return {(float)r.w, (float)r.h};
+}
+}  // namespace
+
+bool Window::Open(const std::string& title, int width, int height) {
+    if (S().window) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Debug::LogError(std::string("window: ") + SDL_GetError());
+        return false;
+    }
+    if (width <= 0 || height <= 0) {
+        Vector2 size = WindowMapping::DefaultWindowSize({(float)Screen::width(), (float)Screen::height()},
+                                                        DisplayUsableSize());
+        width = (int)size.x, height = (int)size.y;
+    }
+    S().window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!S().window) {
+        Debug::LogError(std::string("window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    S().renderer = SDL_CreateRenderer(S().window, -1, SDL_RENDERER_ACCELERATED);
+    if (!S().renderer) {
+        Debug::Log(std::string("window: no hardware renderer (") + SDL_GetError() + "), drawing in software");
+        S().renderer = SDL_CreateRenderer(S().window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!S().renderer) {
+        Debug::LogError(std::string("window renderer: ") + SDL_GetError());
+        Destroy();
+        return false;
+    }
+    // A driver named in SDL_RENDER_DRIVER may be a software one even when asked for hardware.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(S().renderer, &info);
+    S().accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    SDL_SetWindowMinimumSize(S().window, 90, 160);
+    if (!S().moduleAdded) Engine::AddModule(&module);
+    S().moduleAdded = true;
+    return true;
+}
+
+void Window::Close() {
+    if (!S().window) return;
+    if (S().moduleAdded) Engine::RemoveModule(&module);
+    S().moduleAdded = false;
+    Destroy();
+}
+
+bool Window::IsOpen() { return S().window != nullptr; }
+bool Window::IsAccelerated() { return S().accelerated; }
+void* Window::NativeRenderer() { return S().renderer; }
+
+Vector2 Window::Size() {
+    int w = 0, h = 0;
+    if (S().window) SDL_GetWindowSize(S().window, &w, &h);
+    return {(float)w, (float)h};
+}
+
+void Window::PumpEvents() {
+    if (!S().window) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+}

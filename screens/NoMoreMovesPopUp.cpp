@@ -1,0 +1,7 @@
+#include "screens/NoMoreMovesPopUp.h"
+
+REGISTER_COMPONENT(NoMoreMovesPopUp)
+
+Routine NoMoreMovesPopUp::Show() { co_return; }
+
+void NoMoreMovesPopUp::Hide() {}

@@ -1,0 +1,118 @@
+// Runs the real blockpuzzle program, as the tests outside it do.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct ProgramRun {
+    int status = -1;
+    std::string output;   // standard output and error together
+};
+
+ProgramRun Start(const std::string& args) {
+    std::string cmd = std::string(BLOCKPUZZLE_BINARY) + " " + args + " 2>&1";
+    ProgramRun r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+    int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("bp-program-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Q(const fs::path& p) { return "'" + p.string() + "'"; }
+    fs::path dir;
+};
+}
+
+TEST_F(Program, AHeadlessRunOfTheFixtureWritesAValidDump) {
+    ProgramRun r = Start("--headless --scene Fixture --frames 10 --prefs " + Q(dir / "p.sqlite") + " --dump " + Q(dir / "out.json"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto dump = nlohmann::json::parse(ReadFile(dir / "out.json"));
+    EXPECT_EQ(dump["scene"], "Fixture");
+    EXPECT_EQ(dump["frame"], 10);
+    EXPECT_EQ(dump["screen"], nlohmann::json::array({720, 1280}));
+    ASSERT_TRUE(dump["objects"].is_array());
+    EXPECT_FALSE(dump["objects"].empty());
+    for (auto& o : dump["objects"]) {
+        EXPECT_TRUE(o.contains("path") && o.contains("active") && o.contains("position") && o.contains("components"));
+    }
+    EXPECT_TRUE(dump["prefs"].is_object());
+    EXPECT_TRUE(dump["services"].is_object());
+    EXPECT_TRUE(dump["log"].is_array());
+}
+
+TEST_F(Program, TheSameSeedScriptAndPrefsGiveTheSameDumpByteForByte) {
+    WriteFile(dir / "script.txt", "2 touch began 0 360 640\n5 touch moved 0 380 600\n8 touch ended 0 380 600\n");
+    std::string dumps[2];
+    for (int i = 0; i < 2; ++i) {
+        fs::path prefs = dir / ("p" + std::to_string(i) + ".sqlite");
+        ProgramRun r = Start("--headless --scene Fixture --frames 20 --seed 7 --input " + Q(dir / "script.txt") + " --prefs " +
+                      Q(prefs) + " --dump " + Q(dir / ("d" + std::to_string(i) + ".json")));
+        ASSERT_EQ(r.status, 0) << r.output;
+        dumps[i] = ReadFile(dir / ("d" + std::to_string(i) + ".json"));
+    }
+    EXPECT_EQ(dumps[0], dumps[1]);
+}
+
+TEST_F(Program, AMalformedSceneEndsWithStatusTwoAndNamesTheFault) {
+    fs::path assets = dir / "assets";
+    WriteFile(assets / "scenes" / "Broken.json",
+              R"({"objects": [{"name": "Cam", "components": [{"type": "Camera", "fields": {"orthographicSize": "big"}}]}]})");
+    ProgramRun r = Start("--headless --frames 1 --assets " + Q(assets) + " --scene Broken --prefs " + Q(dir / "p.sqlite"));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find("Broken.json"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("\"Cam\""), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Camera"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("\"orthographicSize\""), std::string::npos) << r.output;
+}
+
+TEST_F(Program, BadCommandLinesAndScriptsEndWithStatusTwo) {
+    WriteFile(dir / "bad.txt", "1 touch began 0 10 10\n3 jump 4\n");
+    const std::pair<std::string, std::string> cases[] = {
+        {"--frames 3", "--frames needs --headless"},
+        {"--headless --frames -2", "--frames"},
+        {"--headless --bogus", "unknown option"},
+        {"--headless --prefs a --data-dir b", "either"},
+        {"--headless --scene Fixture --input " + Q(dir / "bad.txt"), "bad.txt:2: unknown event \"jump\""},
+        {"--headless --scene NoSuchScene", "NoSuchScene.json"},
+    };
+    for (auto& [args, expected] : cases) {
+        SCOPED_TRACE(args);
+        ProgramRun r = Start(args + " --prefs " + Q(dir / "p.sqlite"));
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.output.find(expected), std::string::npos) << r.output;
+    }
+}

@@ -1,0 +1,66 @@
+// Whether the hand still has a move, and the dimming of pieces that have none.
+#include "BoardScene.h"
+#include "core/Transform.h"
+#include "pieces/TetrimoPiece.h"
+#include "render/SpriteRenderer.h"
+
+namespace {
+class MovesLeft : public BoardScene {
+protected:
+    static float Alpha(Tetrimo* piece) { return piece->tetrimoPieces.back()->spriteRenderer()->color.a; }
+};
+
+TEST_F(MovesLeft, AnEmptyHandHasNoMove) {
+    EXPECT_TRUE(spawner().HasToSpawnNewTetrimos());
+    EXPECT_TRUE(grid().IsGameOver());
+}
+
+TEST_F(MovesLeft, PieceThatFitsOnlyAtTheLastCellIsFound) {
+    FillAllBut({63});
+    auto hand = Deal({"Square x2", "Square x1", "Horizontal x2"});
+    EXPECT_FALSE(grid().IsGameOver());
+    EXPECT_FLOAT_EQ(Alpha(hand[0]), 0.5f);
+    EXPECT_FLOAT_EQ(Alpha(hand[1]), 1.0f);
+    EXPECT_FLOAT_EQ(Alpha(hand[2]), 0.5f);
+}
+
+TEST_F(MovesLeft, FullBoardDimsEveryPieceAndTheTestRestoresThem) {
+    FillAllBut({});
+    auto hand = Deal({"Vertical x5", "L Right - Up x3", "Square x3"});
+    std::vector<Vector3> positions, scales;
+    for (Tetrimo* p : hand) {
+        positions.push_back(p->transform()->position());
+        scales.push_back(p->transform()->localScale);
+    }
+    EXPECT_TRUE(grid().IsGameOver());
+    for (size_t i = 0; i < hand.size(); ++i) {
+        EXPECT_FLOAT_EQ(Alpha(hand[i]), 0.5f);
+        EXPECT_EQ(hand[i]->transform()->position(), positions[i]);
+        EXPECT_EQ(hand[i]->transform()->localScale, scales[i]);
+    }
+}
+
+TEST_F(MovesLeft, DimmedPieceComesBackWhiteWhenItFitsAgain) {
+    FillAllBut({});
+    auto hand = Deal({"Square x1"});
+    hand[0]->tetrimoPieces[0]->spriteRenderer()->color = Color(1, 0, 0, 1);
+    EXPECT_TRUE(grid().IsGameOver());
+    EXPECT_EQ(hand[0]->tetrimoPieces[0]->spriteRenderer()->color, Color(1, 1, 1, 0.5f));
+    cell(4, 4).SetFilled(false);
+    EXPECT_FALSE(grid().IsGameOver());
+    EXPECT_EQ(hand[0]->tetrimoPieces[0]->spriteRenderer()->color, Color(1, 1, 1, 1));
+}
+
+TEST_F(MovesLeft, BigPieceFitsWhereItsReferenceBlockAnchorsIt) {
+    // A 3 x 3 square fits only with its top-left block on row 5, column 5.
+    std::vector<int> hole;
+    for (int r = 5; r < 8; ++r)
+        for (int c = 5; c < 8; ++c) hole.push_back(r * 8 + c);
+    FillAllBut(hole);
+    auto hand = Deal({"Square x3"});
+    EXPECT_TRUE(hand[0]->CanFitInGrid());
+    hole.pop_back();
+    grid().gridPieces[63]->SetFilled(true);
+    EXPECT_FALSE(hand[0]->CanFitInGrid());
+}
+}  // namespace

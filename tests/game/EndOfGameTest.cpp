@@ -1,0 +1,166 @@
+// The end of a game: the end-of-move check, the offer of a rewarded continue,
+// and the end-of-game sequence (review prompt or interstitial, new best).
+#include "GameTest.h"
+
+#include <nlohmann/json.hpp>
+
+#include "board/Grid.h"
+#include "core/GameObject.h"
+#include "core/Transform.h"
+#include "game/ScoreHandler.h"
+#include "pieces/Tetrimo.h"
+#include "game/TavrinGameManager.h"
+#include "platform/Platform.h"
+#include "platform/ScriptedAds.h"
+#include "prefs/PlayerPrefs.h"
+#include "screens/GUIManager.h"
+#include "screens/WatchVideoToGoon.h"
+
+namespace {
+using GameState = TavrinGameManager::GameState;
+
+// Every other cell filled: a single block fits anywhere free, a 3 x 3 square nowhere.
+std::vector<std::pair<int, int>> Checkerboard() {
+    std::vector<std::pair<int, int>> cells;
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c)
+            if ((r + c) % 2 == 0) cells.push_back({r, c});
+    return cells;
+}
+
+int ReportedScores() {
+    int n = 0;
+    for (auto& call : Platform::gameServices().CallsAsJson()) n += call.value("call", "") == "reportScore";
+    return n;
+}
+
+bool PanelShown() {
+    auto* gui = GUIManager::instance.get();
+    return gui && gui->watchVideoToGoon && gui->watchVideoToGoon->gameObject()->activeSelf();
+}
+}  // namespace
+
+class EndOfGame : public GameTest {
+protected:
+    // A position whose only move, the single block into (0, 1), leaves no move.
+    void LaunchIntoLastMove() {
+        SaveGame(BoardText(Checkerboard(), "Square x1"), "Square x1,Square x3,Square x3,", 30);
+        Launch();
+        Frames(1);
+    }
+};
+
+TEST_F(EndOfGame, AMoveThatLeavesNoFittingPieceEndsTheGame) {
+    LaunchIntoLastMove();
+    DragPieceToCell(0, 0, 1);
+    EXPECT_TRUE(Debug::HasLine("GAME OVER"));
+    EXPECT_EQ(PlayerPrefs::GetInt("LOAD_GAME_STATE"), 0);
+    EXPECT_EQ(TavrinGameManager::instance->gameState, GameState::gameover);
+    EXPECT_EQ(AdsCalls("rewarded.load"), 2) << "one at scene start, one at the game over";
+    EXPECT_FALSE(PanelShown());
+    // The ending move is saved like any other.
+    EXPECT_EQ(PlayerPrefs::GetInt("LAST_SCORE"), 31);
+    Frames(60);
+    EXPECT_EQ(AdsCalls("interstitial.show"), 1);
+}
+
+TEST_F(EndOfGame, PressesAreIgnoredOnceTheGameIsOver) {
+    LaunchIntoLastMove();
+    DragPieceToCell(0, 0, 1);
+    Input::QueueFingerDown(0, ScreenOf(PieceAt(1)->transform()->position()));
+    Frames(2);
+    EXPECT_FALSE(PieceAt(1)->isBeingDragged);
+}
+
+struct ContinueCase {
+    const char* name;
+    bool videoLoaded;
+    int adsVideoWatchedTimes;
+    bool offered;
+};
+
+class ContinueOffer : public EndOfGame, public ::testing::WithParamInterface<ContinueCase> {};
+
+TEST_P(ContinueOffer, IsMadeOnlyWithALoadedVideoAndNoContinueUsedYet) {
+    const ContinueCase& c = GetParam();
+    PlayerPrefs::SetInt("adsVideoWatchedTimes", c.adsVideoWatchedTimes);
+    LaunchIntoLastMove();
+    if (c.videoLoaded) {
+        Platform::scriptedAds()->Deliver("loaded");
+        Platform::scriptedAds()->Flush();
+    }
+    int requestsBefore = AdsCalls("rewarded.load");
+    DragPieceToCell(0, 0, 1);
+    Frames(90);
+    EXPECT_TRUE(Debug::HasLine("GAME OVER"));
+    EXPECT_EQ(PanelShown(), c.offered);
+    EXPECT_EQ(AdsCalls("rewarded.load") - requestsBefore, c.offered ? 0 : 1);
+    EXPECT_EQ(AdsCalls("interstitial.show"), c.offered ? 0 : 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("LOAD_GAME_STATE"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ContinueOffer,
+                         ::testing::Values(ContinueCase{"LoadedAndUnused", true, 0, true},
+                                           ContinueCase{"LoadedButUsed", true, 1, false},
+                                           ContinueCase{"NotLoaded", false, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EndOfGame, DecliningTheContinueEndsTheGameWithoutTheNoMoreMovesStep) {
+    LaunchIntoLastMove();
+    Platform::scriptedAds()->Deliver("loaded");
+    Platform::scriptedAds()->Flush();
+    DragPieceToCell(0, 0, 1);
+    ASSERT_TRUE(PanelShown());
+    GUIManager::instance->watchVideoToGoon->CloseAndGameOver();
+    Frames(30);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_EQ(TavrinGameManager::instance->gameState, GameState::gameover);
+    EXPECT_EQ(AdsCalls("interstitial.show"), 1);
+}
+
+struct OfferCase {
+    const char* name;
+    int score, isRated, playTimes;
+    bool reviewPrompt;
+};
+
+class ReviewOrInterstitial : public GameTest, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(ReviewOrInterstitial, FollowsScoreRatingAndGamesPlayed) {
+    const OfferCase& c = GetParam();
+    Launch();
+    Frames(1);
+    PlayerPrefs::SetInt("isRated", c.isRated);
+    PlayerPrefs::SetInt("playTimes", c.playTimes);
+    ScoreHandler::instance->score = c.score;
+    TavrinGameManager::instance->StartCoroutine(TavrinGameManager::instance->GameOver(0));
+    Frames(60);
+    EXPECT_EQ(Debug::HasLine("ShowDoYouLikeGamePopup"), c.reviewPrompt);
+    EXPECT_EQ(AdsCalls("interstitial.show"), c.reviewPrompt ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReviewOrInterstitial,
+                         ::testing::Values(OfferCase{"Score800", 800, 0, 9, false},
+                                           OfferCase{"Score801PlayedNineTimes", 801, 0, 9, true},
+                                           OfferCase{"PlayedEightTimes", 801, 0, 8, false},
+                                           OfferCase{"AlreadyRated", 801, 1, 9, false},
+                                           OfferCase{"DeclinedBefore", 801, 99, 9, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EndOfGame, OnlyABetterScoreIsReportedAndStoredAfterThePopup) {
+    Launch();
+    Frames(1);
+    PlayerPrefs::SetInt("scoreBest", 50);
+    ScoreHandler::instance->score = 50;
+    TavrinGameManager::instance->StartCoroutine(TavrinGameManager::instance->GameOver(0));
+    Frames(60);
+    EXPECT_EQ(ReportedScores(), 0);
+
+    ScoreHandler::instance->score = 51;
+    TavrinGameManager::instance->StartCoroutine(TavrinGameManager::instance->GameOver(0));
+    Frames(30);
+    EXPECT_EQ(ReportedScores(), 0) << "not before the 0.8 s wait and the popups";
+    Frames(30);
+    EXPECT_EQ(ReportedScores(), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("scoreBest"), 51);
+}

@@ -1,0 +1,115 @@
+#include "GameTest.h"
+
+#include "board/Grid.h"
+#include "board/GridPiece.h"
+#include "core/Random.h"
+#include "core/Transform.h"
+#include "game/GameStateSerializer.h"
+#include "pieces/Tetrimo.h"
+#include "pieces/TetrimoPiece.h"
+#include "pieces/TetrimoSpawnPoint.h"
+#include "pieces/TetrimoSpawner.h"
+#include "platform/Platform.h"
+#include "prefs/PlayerPrefs.h"
+#include "render/Camera.h"
+
+namespace {
+constexpr int kFinger = 0;
+constexpr int kDragSteps = 8;   // longer than the piece's 0.1 s catch-up
+}
+
+void GameTest::SetUp() {
+    RuntimeFixture::SetUp();
+    Application::SetHeadless(true);
+    Resources::SetAssetsDir(BLOCKPUZZLE_DEFAULT_ASSETS_DIR);
+    ASSERT_TRUE(PlayerPrefs::Open(":memory:"));
+    Platform::InstallScripted();
+    Random::InitState(11);
+    Random::SetDeterministicBase(11);
+}
+
+void GameTest::TearDown() {
+    RuntimeFixture::TearDown();
+    PlayerPrefs::Close();
+    Platform::InstallScripted();
+}
+
+void GameTest::Launch() { SceneManager::LoadSceneNow("Game"); }
+
+void GameTest::Relaunch() {
+    PlayerPrefs::Save();
+    RoutineScheduler::StopAll();
+    World::DestroyEverything();
+    SceneManager::Reset();
+    Input::Reset();
+    Launch();
+}
+
+void GameTest::SaveGame(const std::string& board, const std::string& hand, int score) {
+    PlayerPrefs::SetString(GameStateSerializer::serializedGridStatePrefString, board);
+    PlayerPrefs::SetString(GameStateSerializer::serializedSpawnerStatePrefString, hand);
+    PlayerPrefs::SetInt(GameStateSerializer::serializedCurrentScoreStatePrefString, score);
+    GameStateSerializer::SetHasToResumeGameState(true);
+}
+
+std::string GameTest::BoardText(const std::vector<std::pair<int, int>>& filledCells, const std::string& name) {
+    std::vector<std::string> cells(64, "0,null");
+    for (auto [r, c] : filledCells) cells[r * 8 + c] = "1," + name;
+    std::string text;
+    for (size_t i = 0; i < cells.size(); ++i) text += (i ? ";" : "") + cells[i];
+    return text;
+}
+
+std::string GameTest::EmptyBoardText() { return BoardText({}, ""); }
+
+TetrimoSpawnPoint* GameTest::SpawnPoint(int point) { return TetrimoSpawner::instance->tetrimoSpawnPoints[point]; }
+Tetrimo* GameTest::PieceAt(int point) { return SpawnPoint(point)->assignedTetrimo; }
+GridPiece* GameTest::CellAt(int row, int col) { return Grid::instance->gridPieces[row * Grid::instance->columnsCount + col]; }
+
+Vector2 GameTest::ScreenOf(Vector3 world) {
+    Vector3 p = Camera::main()->WorldToScreenPoint(world);
+    return {p.x, p.y};
+}
+
+void GameTest::DragPieceToCell(int point, int row, int col) {
+    DragPieceTo(point, CellAt(row, col)->transform()->position());
+}
+
+// Presses on the piece's reference block, moves until the piece has caught up
+// with the finger, then puts the finger where the piece's offset from it
+// brings the reference block onto the target, and lifts it.
+void GameTest::DragPieceTo(int point, Vector3 block0Target) {
+    Tetrimo* piece = PieceAt(point);
+    ASSERT_NE(piece, nullptr) << "no piece at spawn point " << point;
+    Vector2 press = ScreenOf(piece->tetrimoPieces[0]->transform()->position());
+    Input::QueueFingerDown(kFinger, press);
+    Frames(1);
+    Vector2 finger = press;
+    for (int i = 1; i <= kDragSteps; ++i) {
+        finger = press + (ScreenOf(block0Target) - press) * ((float)i / kDragSteps);
+        Input::QueueFingerMove(kFinger, finger);
+        Frames(1);
+    }
+    Vector3 root = piece->transform()->position();
+    Vector3 offset = root - Camera::main()->ScreenToWorldPoint(Vector3(finger.x, finger.y, 10));
+    Vector3 rootToBlock0 = piece->tetrimoPieces[0]->transform()->position() - root;
+    finger = ScreenOf(block0Target - rootToBlock0 - offset);
+    Input::QueueFingerMove(kFinger, finger);
+    Frames(1);
+    Input::QueueFingerUp(kFinger, finger);
+    Frames(1);
+}
+
+void GameTest::Tap(Vector2 pixels) {
+    Input::QueueFingerDown(kFinger, pixels);
+    Frames(1);
+    Input::QueueFingerUp(kFinger, pixels);
+    Frames(1);
+}
+
+int GameTest::AdsCalls(const std::string& call) {
+    int n = 0;
+    for (auto& c : Platform::ads().CallsAsJson())
+        if (c.is_string() && c.get<std::string>() == call) ++n;
+    return n;
+}

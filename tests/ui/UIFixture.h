@@ -1,0 +1,60 @@
+#pragma once
+// UI tests: a canvas on the headless 720 x 1280 screen and helpers to add
+// elements to it and to touch the screen through the real input queue.
+#include "core/Fields.h"
+#include "tests/render/RenderFixture.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/RectTransform.h"
+
+class UIFixture : public RenderFixture {
+protected:
+    // Scene-file settings for one component, with no references to resolve.
+    struct NoReferences : FieldContext {
+        Json SaveRef(Object*) override { return nullptr; }
+        Object* LoadRef(const Json&) override { throw FieldError("no references here"); }
+    };
+    static std::vector<std::string> LoadFields(Component* c, const std::string& json) {
+        Json data = Json::parse(json);
+        NoReferences refs;
+        Fields f(Fields::Mode::Load, data, &refs);
+        c->Describe(f);
+        return f.UnusedNames();
+    }
+
+    static Canvas* AddCanvas(const char* name = "Canvas", int sortingOrder = 0) {
+        GameObject* go = GameObject::Create(name);
+        auto* c = go->AddComponent<Canvas>();
+        c->sortingOrder = sortingOrder;
+        return c;
+    }
+
+    // An element of `size` whose centre is `offset` from its parent's centre.
+    static RectTransform* AddRect(const char* name, Component* parent, Vector2 size, Vector2 offset = {}) {
+        GameObject* go = GameObject::Create(name, parent->transform());
+        auto* rt = go->AddComponent<RectTransform>();
+        rt->sizeDelta = size;
+        rt->anchoredPosition = offset;
+        return rt;
+    }
+
+    static Image* AddImage(const char* name, Component* parent, Vector2 size, Vector2 offset = {},
+                           Color color = Color::white()) {
+        auto* img = AddRect(name, parent, size, offset)->gameObject()->AddComponent<Image>();
+        img->color = color;
+        return img;
+    }
+
+    static Button* AddButton(const char* name, Component* parent, Vector2 size, Vector2 offset = {}) {
+        return AddImage(name, parent, size, offset)->gameObject()->AddComponent<Button>();
+    }
+
+    // A finger (the mouse is 0) that goes down in one frame and up in the next.
+    static void Tap(Vector2 down, Vector2 up, int finger = 0) {
+        Input::QueueFingerDown(finger, down);
+        Frames(1);
+        Input::QueueFingerUp(finger, up);
+        Frames(1);
+    }
+};

@@ -1,0 +1,5 @@
+#include "tutorial/TutorialHand.h"
+
+REGISTER_COMPONENT(TutorialHand)
+
+void TutorialHand::StopMoveAndHide() {}

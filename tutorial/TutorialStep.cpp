@@ -1,0 +1,10 @@
+#include "tutorial/TutorialStep.h"
+
+#include "core/Fields.h"
+#include "pieces/TetrimoSpawnPoint.h"
+
+void TutorialStep::Describe(Fields& f) {
+    f("handStartPosition", handStartPosition);
+    f("handEndPosition", handEndPosition);
+    f("clickableSpawnPoint", clickableSpawnPoint);
+}

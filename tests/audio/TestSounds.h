@@ -12,7 +12,7 @@
 
 #include "core/Resources.h"
 
-struct WavSpec {
+struct ToneWav {
     double seconds = 0.5;
     int rate = 8000;
     int channels = 1;
@@ -32,7 +32,7 @@ inline void PutChunk(std::vector<char>& out, const char* id, const std::vector<c
 }
 
 // A quiet 440 Hz tone.
-inline std::vector<char> MakeWav(const WavSpec& s) {
+inline std::vector<char> MakeWav(const ToneWav& s) {
     int frames = (int)std::lround(s.seconds * s.rate);
     int bytesPerSample = s.bits / 8;
     std::vector<char> fmt;
@@ -82,8 +82,8 @@ public:
         std::filesystem::remove_all(root, ec);
     }
     // Writes Resources/<path>.wav.
-    void Sound(const std::string& path, const WavSpec& spec) const {
-        WriteFile(root / "Resources" / (path + ".wav"), MakeWav(spec));
+    void Sound(const std::string& path, const ToneWav& tone) const {
+        WriteFile(root / "Resources" / (path + ".wav"), MakeWav(tone));
     }
     std::filesystem::path root;
 

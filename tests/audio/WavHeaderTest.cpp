@@ -14,7 +14,7 @@ protected:
 TEST_F(WavClips, AClipKnowsItsLengthFromTheFileHeader) {
     struct Case {
         const char* what;
-        WavSpec spec;
+        ToneWav tone;
         double seconds;
     } cases[] = {
         {"8-bit mono", {1.0, 8000, 1, 8, false}, 1.0},
@@ -25,12 +25,12 @@ TEST_F(WavClips, AClipKnowsItsLengthFromTheFileHeader) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::string path = "Sounds/tone" + std::to_string(n++);
-        assets.Sound(path, c.spec);
+        assets.Sound(path, c.tone);
         AudioClip* clip = Resources::Load<AudioClip>(path);
         ASSERT_NE(clip, nullptr);
         EXPECT_NEAR(clip->length, c.seconds, 1e-4);
-        EXPECT_EQ(clip->frequency, c.spec.rate);
-        EXPECT_EQ(clip->channels, c.spec.channels);
+        EXPECT_EQ(clip->frequency, c.tone.rate);
+        EXPECT_EQ(clip->channels, c.tone.channels);
         EXPECT_EQ(clip->name(), path.substr(7));
     }
 }

@@ -156,7 +156,9 @@ template <class T> struct FieldCodec<Ref<T>> {
     static Json Save(const Ref<T>& r, FieldContext& c) {
         if constexpr (std::is_base_of_v<Asset, T>) {
             T* a = r.get();
-            return a ? Json(a->resourcePath) : Json();
+            if (!a) return Json();
+            // An asset made in code has no path: it travels by identity (copies only).
+            return a->resourcePath.empty() ? c.SaveRef(a) : Json(a->resourcePath);
         } else {
             return c.SaveRef(r.get());
         }
@@ -164,6 +166,10 @@ template <class T> struct FieldCodec<Ref<T>> {
     static void Load(const Json& j, Ref<T>& r, FieldContext& c) {
         if (j.is_null()) { r = nullptr; return; }
         if constexpr (std::is_base_of_v<Asset, T>) {
+            if (j.is_object()) {
+                r = dynamic_cast<T*>(c.LoadRef(j));
+                return;
+            }
             if (!j.is_string()) throw FieldError("expected a resource path, found " + j.dump());
             T* a = Resources::Load<T>(j.get<std::string>());
             if (!a) throw FieldError("no resource \"" + j.get<std::string>() + "\"");

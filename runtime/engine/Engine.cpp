@@ -45,6 +45,7 @@ void Engine::RunFrame(double seconds) {
     Phase(1);
     for (auto* m : Modules()) m->PollEvents();
     Input::BeginFrame();
+    for (auto* m : Modules()) Step([m] { m->AfterInput(); });
     Phase(2);
     Time::BeginFrame(seconds);
     Phase(3);

@@ -18,6 +18,7 @@ class EngineModule {
 public:
     virtual ~EngineModule() = default;
     virtual void PollEvents() {}           // step 1, before Input::BeginFrame
+    virtual void AfterInput() {}           // step 1, once this frame's input is known (UI pointer events)
     virtual void PhysicsStep(float) {}     // step 3
     virtual bool WantsRender() { return true; }
     virtual void Render() {}               // step 7

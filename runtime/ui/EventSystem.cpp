@@ -100,7 +100,7 @@ void ForgetVanished() {
 
 class EventSystemModule final : public EngineModule {
 public:
-    void PhysicsStep(float) override { EventSystem::ProcessInput(); }
+    void AfterInput() override { EventSystem::ProcessInput(); }
     void Shutdown() override { EventSystem::Reset(); }
 };
 

@@ -4,7 +4,8 @@
 //   type            Simple: stretched over the rectangle; Sliced: the sprite's
 //                   border stays unstretched (nine parts); Filled: as Simple
 //   fillAmount      0..1: only that part shows, from the left (fillOrigin Left) or
-//                   the right (fillOrigin Right); applies to every type
+//                   the right (fillOrigin Right); applies to every type (a sliced
+//                   image fills from the left only)
 //   preserveAspect  Simple and Filled: the sprite keeps its shape inside the
 //                   rectangle, placed by the pivot
 //   raycastTarget   (Graphic)

@@ -13,7 +13,7 @@ REGISTER_COMPONENT(Text)
 namespace fs = std::filesystem;
 
 const std::string& Text::DefaultFontPath() {
-    static const std::string path = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static const std::string path = kDefaultFontPath;
     return path;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Text: a line or block of text in a UI rectangle, drawn with a TrueType font.
 //   text, fontSize (canvas units), color, alignment (TextAnchor), lineSpacing
-//   fontPath        a font file; empty uses Text::DefaultFontPath() (DejaVu Sans Bold);
-//                   a relative path is looked up under assets/
+//   fontPath        a font file, DejaVu Sans Bold from fonts-dejavu-core unless set;
+//                   empty means that one too; a relative path is looked up under assets/
 //   wrap            long lines wrap at the rectangle's width (true by default);
 //                   text taller than the rectangle still shows (it is not cut)
 //   preferredSize() the drawn block's size in canvas units (0 x 0 for no text)
@@ -21,7 +21,8 @@ public:
     std::string text;
     int fontSize = 32;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    std::string fontPath;
+    static constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    std::string fontPath = kDefaultFontPath;
     float lineSpacing = 1;
     bool wrap = true;
 

@@ -1,5 +1,6 @@
 #include "window/FingerIdMap.h"
 
+#include <algorithm>
 #include <set>
 
 int FingerIdMap::Acquire(int64_t device, int64_t finger) {
@@ -24,4 +25,11 @@ int FingerIdMap::Release(int64_t device, int64_t finger) {
     int id = it->second;
     ids.erase(it);
     return id;
+}
+
+std::vector<int> FingerIdMap::AllIds() const {
+    std::vector<int> out;
+    for (auto& [key, id] : ids) out.push_back(id);
+    std::sort(out.begin(), out.end());
+    return out;
 }

@@ -6,16 +6,18 @@
 //   Acquire(device, finger)   the finger's id, given a new one if it has none
 //   Find(device, finger)      its id, or -1 when it is not down
 //   Release(device, finger)   its id (freed), or -1 when it was not down
-//   Clear()
+//   AllIds() / Clear()   the ids of the fingers that are down, smallest first / forget them all
 #include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 class FingerIdMap {
 public:
     int Acquire(int64_t device, int64_t finger);
     int Find(int64_t device, int64_t finger) const;
     int Release(int64_t device, int64_t finger);
+    std::vector<int> AllIds() const;
     void Clear() { ids.clear(); }
 
 private:

@@ -73,11 +73,21 @@ void OnFinger(const SDL_Event& e) {
     }
 }
 
+// A window that loses the focus may never hear of the fingers' release: they
+// are cancelled, so nothing stays held (and no click fires) behind the player's back.
+void CancelHeldFingers() {
+    if (S().mouseHeld) Input::QueueFingerCancel(0);
+    S().mouseHeld = false;
+    for (int id : S().fingers.AllIds()) Input::QueueFingerCancel(id);
+    S().fingers.Clear();
+}
+
 void Handle(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT: Application::Quit(); break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) Application::Quit();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelHeldFingers();
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

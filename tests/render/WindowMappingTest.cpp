@@ -51,4 +51,5 @@ TEST(FingerIdMap, FingersGetSmallIdsFromOneAndFreedIdsComeBack) {
     EXPECT_EQ(ids.Release(device, 999), -1);
     EXPECT_EQ(ids.Acquire(device, 42), 1) << "the smallest free id is used first";
     EXPECT_EQ(ids.Find(device, -5), 2);
+    EXPECT_EQ(ids.AllIds(), (std::vector<int>{1, 2, 3}));
 }

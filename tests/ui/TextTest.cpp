@@ -95,12 +95,13 @@ TEST_F(TextTest, AlphaAndColourApplyToTheGlyphs) {
 TEST_F(TextTest, AFontThatCannotBeReadIsLoggedAndDrawsNothing) {
     AddCamera();
     Text* t = AddText("Fixture", {400, 100});
-    t->fontPath = "/nonexistent/font.ttf";
+    static int run = 0;   // a failed font is reported once per program run: a new name each time
+    t->fontPath = "/nonexistent/font" + std::to_string(++run) + ".ttf";
     Frames(2);
     EXPECT_EQ(InkIn(160, 590, 560, 690).count, 0);
-    bool logged = false;
-    for (auto& line : Debug::RecentLines()) logged = logged || line.find("/nonexistent/font.ttf") != std::string::npos;
-    EXPECT_TRUE(logged);
+    int logged = 0;
+    for (auto& line : Debug::RecentLines()) logged += line.find(t->fontPath) != std::string::npos;
+    EXPECT_EQ(logged, 1) << "once, not every frame";
 }
 
 TEST_F(TextTest, AlignmentIsGivenByNameOrNumberInSceneData) {

@@ -116,3 +116,29 @@ TEST_F(Program, BadCommandLinesAndScriptsEndWithStatusTwo) {
         EXPECT_NE(r.output.find(expected), std::string::npos) << r.output;
     }
 }
+
+TEST_F(Program, AClickLineInAScriptPressesTheButtonItNames) {
+    WriteFile(dir / "click.txt", "3 click Canvas/HideRedButton\n6 dump " + (dir / "after.json").string() + "\n");
+    ProgramRun r = Start("--headless --scene Fixture --input " + Q(dir / "click.txt") + " --prefs " + Q(dir / "p.sqlite"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto dump = nlohmann::json::parse(ReadFile(dir / "after.json"));
+    bool sawRed = false;
+    for (auto& o : dump["objects"])
+        if (o["path"] == "Blocks/Red") {
+            sawRed = true;
+            EXPECT_FALSE(o["active"].get<bool>()) << "the button's listener hides the red block";
+        }
+    EXPECT_TRUE(sawRed);
+}
+
+TEST_F(Program, AHeadlessScreenshotShowsTheFixtureScene) {
+    ProgramRun r = Start("--headless --scene Fixture --frames 2 --prefs " + Q(dir / "p.sqlite") + " --screenshot " + Q(dir / "shot.png"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::string png = ReadFile(dir / "shot.png");
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    // Width and height live big-endian at bytes 16..23 of the header.
+    auto be32 = [&](size_t at) { return (unsigned char)png[at] << 24 | (unsigned char)png[at + 1] << 16 | (unsigned char)png[at + 2] << 8 | (unsigned char)png[at + 3]; };
+    EXPECT_EQ(be32(16), 720u);
+    EXPECT_EQ(be32(20), 1280u);
+}

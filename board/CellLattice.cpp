@@ -50,6 +50,14 @@ void CellLattice::Rebuild(const std::vector<Ref<GridPiece>>& cells, int rows, in
     regular = true;
 }
 
+void CellLattice::BeginScan(const std::vector<Ref<GridPiece>>& cells) {
+    if (scanDepth++ == 0) inPlaceForScan = StillInPlace(cells);
+}
+
+void CellLattice::EndScan() {
+    if (scanDepth > 0) --scanDepth;
+}
+
 bool CellLattice::StillInPlace(const std::vector<Ref<GridPiece>>& cells) const {
     if (cells.size() != positions.size() || cells.empty()) return false;
     return cells.front()->transform()->position() == positions.front() &&
@@ -76,7 +84,8 @@ int CellLattice::FullWalk(Vector3 point, const std::vector<Ref<GridPiece>>& cell
 
 int CellLattice::Nearest(Vector3 point, const std::vector<Ref<GridPiece>>& cells) {
     if (cells.empty()) return -1;
-    if (!regular || !StillInPlace(cells) || !Near(point)) return FullWalk(point, cells);
+    bool inPlace = scanDepth > 0 ? inPlaceForScan : StillInPlace(cells);
+    if (!regular || !inPlace || !Near(point)) return FullWalk(point, cells);
     // Per axis, the cell at the rounded index and its neighbour on the
     // point's side are the only ones that can share the smallest distance;
     // the neighbour on the other side is more than a pitch further.

@@ -25,6 +25,10 @@ class CellLattice {
 public:
     void Rebuild(const std::vector<Ref<GridPiece>>& cells, int rows, int columns);
     int Nearest(Vector3 point, const std::vector<Ref<GridPiece>>& cells);
+    // Between these, the board is known to stand still (only a piece moves),
+    // so whether the cells are still in place is checked once, at the start.
+    void BeginScan(const std::vector<Ref<GridPiece>>& cells);
+    void EndScan();
     bool IsRegular() const { return regular; }
 
 private:
@@ -38,4 +42,6 @@ private:
     float pitchX = 0, pitchY = 0;     // from column to column, from row to row (negative: downward)
     Vector3 nearMin, nearMax;         // the box around the board where the neighbourhood is exact
     bool regular = false;
+    int scanDepth = 0;
+    bool inPlaceForScan = false;
 };

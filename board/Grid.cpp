@@ -139,6 +139,10 @@ GridPiece* Grid::NearestGridPiece(Vector3 worldPosition) {
     return index < 0 ? nullptr : gridPieces[index].get();
 }
 
+void Grid::BeginNearestCellScan() { lattice.BeginScan(gridPieces); }
+
+void Grid::EndNearestCellScan() { lattice.EndScan(); }
+
 void Grid::CleanCompletedRowsAndColumns() {
     std::vector<GridPiecesSet> completed;
     for (auto& set : rows)

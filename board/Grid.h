@@ -13,6 +13,7 @@
 //   GetCurrentGridConfiguration()        one snapshot per cell, in list order
 //   SetGridByConfiguration(configs)      applies a snapshot; throws MissingTemplateError
 //   NearestGridPiece(worldPosition)      the cell nearest to a point (first in list order on ties)
+//   BeginNearestCellScan() / EndNearestCellScan()   around many lookups while the board stands still
 // Line clearing
 //   CleanCompletedRowsAndColumns()       clears every full row and column, +10 per line
 //   ClearAllCompletedRowsAndColumns(l)   clears the given lines (sound, cells, effects), no points
@@ -87,6 +88,8 @@ public:
     std::vector<GridPieceConfiguration> GetCurrentGridConfiguration() const;
     void SetGridByConfiguration(const std::vector<GridPieceConfiguration>& configs);
     GridPiece* NearestGridPiece(Vector3 worldPosition);
+    void BeginNearestCellScan();
+    void EndNearestCellScan();
 
     void CleanCompletedRowsAndColumns();
     void ClearAllCompletedRowsAndColumns(const std::vector<GridPiecesSet>& rowsAndColumnsToClean);

@@ -65,13 +65,14 @@ void Grid::TestGO() {
 
     TetrimoSpawner* spawner = TetrimoSpawner::instance;
     bool over = IsGameOver() && !spawner->HasToSpawnNewTetrimos() && !TutorialShowing();
+    TavrinGameManager* manager = TavrinGameManager::instance;
     if (!over) {
         Debug::Log("GAME CAN CONTINUE");
-        TavrinGameManager::instance->gameState = TavrinGameManager::GameState::game;
+        if (manager) manager->gameState = TavrinGameManager::GameState::game;
         GameStateSerializer::SetHasToResumeGameState(true);
     } else {
         Debug::Log("已经用了一次机会了，但是还是：--------------------GAME OVER");
-        StartCoroutine(TavrinGameManager::instance->GameOver(1.0f));
+        if (manager) StartCoroutine(manager->GameOver(1.0f));
     }
     if (!TutorialShowing()) GameStateSerializer::SaveCurrentState(Grid::instance, spawner, ScoreHandler::instance);
     if (!TutorialShowing() && spawner->HasToSpawnNewTetrimos()) StartCoroutine(spawner->TetrimoSpawnRoutine(true, true));

@@ -161,9 +161,14 @@ bool Tetrimo::WouldBeReleasedOverGrid() const {
     // every block, so the order in which they are checked does not matter.
     const Grid& grid = *Grid::instance;
     bool tutorial = TutorialShowing();
-    GridPiece* taken[kMaxBlocksForQuickTest];
     size_t count = tetrimoPieces.size();
-    if (count > kMaxBlocksForQuickTest) return const_cast<Tetrimo*>(this)->CanBeReleasedOverGrid();
+    GridPiece* small[kMaxBlocksOnStack];
+    std::vector<GridPiece*> large;
+    GridPiece** taken = small;
+    if (count > kMaxBlocksOnStack) {
+        large.resize(count);
+        taken = large.data();
+    }
     for (size_t i = 0; i < count; ++i) {
         Vector3 p = tetrimoPieces[i]->transform()->position();
         double x = p.x, y = p.y;
@@ -184,7 +189,9 @@ bool Tetrimo::CanFitInGrid() {
     Vector3 keptScale = root->localScale;
     Vector3 keptPosition = root->position();
     bool fits = false;
-    const auto& cells = Grid::instance->gridPieces;
+    Grid& grid = *Grid::instance;
+    const auto& cells = grid.gridPieces;
+    grid.BeginNearestCellScan();   // only this piece moves until the scan ends
     for (auto& cell : cells) {
         root->localScale = originalScale;
         root->SetPosition(cell->transform()->position());
@@ -203,6 +210,7 @@ bool Tetrimo::CanFitInGrid() {
             if (fits) break;
         }
     }
+    grid.EndNearestCellScan();
     root->SetPosition(keptPosition);
     root->localScale = keptScale;
     return fits;

@@ -83,7 +83,7 @@ public:
     void OnDisable() override;
 
 private:
-    static constexpr size_t kMaxBlocksForQuickTest = 32;
+    static constexpr size_t kMaxBlocksOnStack = 32;   // the quick fit test's cells, without allocating
     bool WouldBeReleasedOverGrid() const;
     std::vector<Transform*> BlockTransforms() const;
     Vector3 SpawnScale() const;

@@ -124,10 +124,10 @@ Routine TetrimoSpawner::TetrimoSpawnRoutine(bool saveState, bool playSpawnSound)
     if (Grid::instance->IsGameOver()) {
         CAdMobManager* ads = CAdMobManager::s_oAdMobManager;
         if (PlayerPrefs::GetInt("adsVideoWatchedTimes", 0) <= 0 && ads && ads->IsRewardBasedVideoLoaded()) {
-            GUIManager::instance->showWatchVideoToGoon();
+            if (GUIManager::instance) GUIManager::instance->showWatchVideoToGoon();
         } else {
             if (ads) ads->RequestRewardBasedVideo();
-            StartCoroutine(TavrinGameManager::instance->GameOver(gameOverDelay));
+            if (TavrinGameManager::instance) StartCoroutine(TavrinGameManager::instance->GameOver(gameOverDelay));
         }
         Debug::Log("GAME OVER");
     } else {

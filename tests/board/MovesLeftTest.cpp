@@ -63,4 +63,16 @@ TEST_F(MovesLeft, BigPieceFitsWhereItsReferenceBlockAnchorsIt) {
     grid().gridPieces[63]->SetFilled(true);
     EXPECT_FALSE(hand[0]->CanFitInGrid());
 }
+TEST_F(MovesLeft, FitTestLeavesEachBlockOnTheCellOfItsLastTry) {
+    // Where the scan stopped: the first fit, or with no fit the last cell.
+    auto hand = Deal({"Square x1", "L Right - Down x2"});
+    FillAllBut({10});
+    EXPECT_TRUE(hand[0]->CanFitInGrid());
+    EXPECT_EQ(hand[0]->tetrimoPieces[0]->lastNearestGridPiece.get(), grid().gridPieces[10].get());
+    EXPECT_FALSE(hand[1]->CanFitInGrid());
+    // L Right - Down x2 with block 0 on the bottom-right cell: block 1 right
+    // of it and block 2 below it, both nearest to that same cell.
+    for (auto& block : hand[1]->tetrimoPieces)
+        EXPECT_EQ(block->lastNearestGridPiece.get(), grid().gridPieces[63].get());
+}
 }  // namespace

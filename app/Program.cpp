@@ -19,6 +19,7 @@
 #include "core/Time.h"
 #include "core/World.h"
 #include "engine/Engine.h"
+#include "platform/Platform.h"
 #include "prefs/PlayerPrefs.h"
 #include "render/Screen.h"
 #include "system/FramePacer.h"
@@ -145,6 +146,7 @@ int Program::Main(int argc, char** argv) {
         if (!script->Load(o.inputScript, error)) return Fail(error);
     }
     if (!Backends::Install(o.headless, DataDirFor(o), error)) return Fail(error);
+    StateDump::SetServicesSource([] { return Platform::ServicesAsJson(); });
     PlayerPrefs::Open(PrefsFileFor(o));
 
     int status = 0;

@@ -25,9 +25,10 @@ struct ResourceState {
     std::unordered_map<const Object*, std::string> pathOf;  // template roots and assets
 };
 
+// Never destroyed, like the World: assets may hold backend handles.
 ResourceState& R() {
-    static ResourceState r;
-    return r;
+    static ResourceState* r = new ResourceState;
+    return *r;
 }
 
 std::string FileFor(const std::string& path, const std::vector<std::string>& extensions) {

@@ -25,9 +25,11 @@ struct WorldState {
     uint64_t nextCreationSeq = 1;
 };
 
+// Never destroyed: at exit, objects may outlive other statics (renderer
+// lists, registries) that their destructors would touch.
 WorldState& W() {
-    static WorldState w;
-    return w;
+    static WorldState* w = new WorldState;
+    return *w;
 }
 
 bool ByOrder(const Component* a, const Component* b);

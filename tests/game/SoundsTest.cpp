@@ -6,6 +6,7 @@
 #include "audio/SoundsManager.h"
 #include "core/GameObject.h"
 #include "core/Transform.h"
+#include "game/ScoreHandler.h"
 #include "prefs/PlayerPrefs.h"
 
 namespace {
@@ -71,4 +72,24 @@ TEST_F(Sounds, TheMusicStartsOnceAndPlaysOnAcrossSceneLoads) {
     int musicObjects = 0;
     World::ForEachObject([&](GameObject* go) { musicObjects += go->GetComponent<BackgroundMusic>() != nullptr; });
     EXPECT_EQ(musicObjects, 1);
+}
+
+TEST_F(Sounds, ANewBestSoundsFromTheSecondGameOnOncePerScene) {
+    auto newBestSources = [] {
+        int n = 0;
+        for (Transform* child : SoundsManager::instance->transform()->Children())
+            n += child->gameObject()->name == SourceNameOf(6);
+        return n;
+    };
+    Launch();
+    Frames(1);
+    ScoreHandler::instance->increaseScore(5);
+    EXPECT_EQ(newBestSources(), 0) << "the first game on a device";
+    Relaunch();
+    Frames(1);
+    ScoreHandler::instance->increaseScore(6);
+    EXPECT_EQ(newBestSources(), 1);
+    ScoreHandler::instance->reset();
+    ScoreHandler::instance->increaseScore(7);
+    EXPECT_EQ(newBestSources(), 1) << "once per scene";
 }

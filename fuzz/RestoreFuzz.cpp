@@ -1,0 +1,104 @@
+// libFuzzer target over the restore of the saved game.
+//
+// Each input is one saved game as the preferences might hold it after any
+// damage: the board text, the hand text and the score, separated by the first
+// two newline bytes (a score that is not a number is stored as a text, which
+// is a value of the wrong kind). The real Game scene restores it as it does at
+// every start. Whatever the bytes, the game must not crash, and exactly one of
+// two things must happen:
+//   - the saved game is taken, and saving it again gives back the very same
+//     texts and score (so nothing was half-read or silently changed), or
+//   - the broken-save recovery runs: its log line, the resume flag cleared,
+//     the scene reloaded.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "board/Grid.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "core/Routine.h"
+#include "core/Resources.h"
+#include "core/SceneManager.h"
+#include "core/Time.h"
+#include "core/World.h"
+#include "engine/Engine.h"
+#include "game/GameStateSerializer.h"
+#include "game/ScoreHandler.h"
+#include "game/TavrinGameManager.h"
+#include "pieces/TetrimoSpawner.h"
+#include "platform/Platform.h"
+#include "prefs/PlayerPrefs.h"
+
+namespace {
+constexpr const char* kRecoveryLine = "ERROR IN THE SAVED CONFIGURATION, RELOADING";
+
+bool StartGame() {
+    Debug::SetQuiet(true);
+    Application::SetHeadless(true);
+    Random::InitState(1);
+    Random::SetDeterministicBase(1);
+    Resources::SetAssetsDir(BLOCKPUZZLE_DEFAULT_ASSETS_DIR);
+    PlayerPrefs::Open(":memory:");
+    Platform::InstallScripted();
+    SceneManager::LoadSceneNow("Game");
+    Engine::RunFrame(1.0 / 60);
+    // libFuzzer leaves through exit(): the scene goes first, while everything
+    // it refers to still exists.
+    std::atexit([] {
+        RoutineScheduler::StopAll();
+        World::DestroyEverything();
+        PlayerPrefs::Close();
+    });
+    return true;
+}
+
+void Require(bool condition) {
+    if (!condition) __builtin_trap();
+}
+
+// Stores the three parts the way a damaged file could hold them.
+void StoreSavedGame(const std::string& input) {
+    size_t first = input.find('\n');
+    size_t second = first == std::string::npos ? std::string::npos : input.find('\n', first + 1);
+    std::string board = input.substr(0, first);
+    std::string hand = first == std::string::npos ? "" : input.substr(first + 1, second - first - 1);
+    std::string score = second == std::string::npos ? "" : input.substr(second + 1);
+    PlayerPrefs::SetString(GameStateSerializer::serializedGridStatePrefString, board);
+    PlayerPrefs::SetString(GameStateSerializer::serializedSpawnerStatePrefString, hand);
+    const std::string& scoreKey = GameStateSerializer::serializedCurrentScoreStatePrefString;
+    char* end = nullptr;
+    long value = std::strtol(score.c_str(), &end, 10);
+    bool number = !score.empty() && end && *end == '\0' && value >= INT32_MIN && value <= INT32_MAX;
+    if (number) PlayerPrefs::SetInt(scoreKey, (int)value);
+    else if (score == "-") PlayerPrefs::DeleteKey(scoreKey);
+    else PlayerPrefs::SetString(scoreKey, score);
+    GameStateSerializer::SetHasToResumeGameState(true);
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool started = StartGame();
+    (void)started;
+    StoreSavedGame(std::string(reinterpret_cast<const char*>(data), size));
+    std::string board = PlayerPrefs::GetString(GameStateSerializer::serializedGridStatePrefString);
+    std::string hand = PlayerPrefs::GetString(GameStateSerializer::serializedSpawnerStatePrefString);
+    int score = PlayerPrefs::GetInt(GameStateSerializer::serializedCurrentScoreStatePrefString, -1);
+    Debug::ClearRecent();
+
+    TavrinGameManager::instance->ResumeGameState();
+
+    bool recovered = Debug::CountLine(kRecoveryLine) == 1;
+    if (recovered) {
+        Require(!GameStateSerializer::HasToResumeGameState());
+        Require(SceneManager::HasPendingLoad());
+    } else {
+        Require(Debug::CountLine(kRecoveryLine) == 0);
+        Require(GameStateSerializer::SerializeGridState(Grid::instance) == board);
+        Require(GameStateSerializer::SerializeSpawnerState(TetrimoSpawner::instance) == hand);
+        Require(ScoreHandler::instance->score == score);
+    }
+    Engine::RunFrame(1.0 / 60);   // the reload, when one was asked for
+    return 0;
+}

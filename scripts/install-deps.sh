@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libbox2d-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-  xvfb xauth clang libclang-rt-14-dev
+  xvfb xauth xdotool clang libclang-rt-14-dev python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -22,6 +22,7 @@
 #include "platform/Platform.h"
 #include "prefs/PlayerPrefs.h"
 #include "render/Camera.h"
+#include "core/Strings.h"
 
 namespace {
 using Cell = Autoplay::Cell;
@@ -189,14 +190,6 @@ size_t InterstitialsShown() {
     return n;
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts(1);
-    for (char ch : text) {
-        if (ch == separator) parts.emplace_back();
-        else parts.back() += ch;
-    }
-    return parts;
-}
 
 std::vector<std::string> TemplateNames() {
     std::vector<std::string> names;
@@ -213,7 +206,7 @@ void CheckSavedGame(std::vector<std::string>& faults) {
         if (cell->isFilled && std::find(names.begin(), names.end(), cell->tetrimoPieceThatFillsMeName) == names.end())
             faults.push_back("cell" + cell->name() + " names no template: \"" + cell->tetrimoPieceThatFillsMeName + "\"");
 
-    auto entries = Split(PlayerPrefs::GetString(GameStateSerializer::serializedGridStatePrefString), ';');
+    auto entries = SplitAt(PlayerPrefs::GetString(GameStateSerializer::serializedGridStatePrefString), ';');
     if (entries.size() != grid->gridPieces.size()) {
         faults.push_back("the saved board has " + std::to_string(entries.size()) + " entries");
     } else {
@@ -234,7 +227,7 @@ void CheckSavedGame(std::vector<std::string>& faults) {
     }
 
     auto& points = TetrimoSpawner::instance->tetrimoSpawnPoints;
-    auto hand = Split(PlayerPrefs::GetString(GameStateSerializer::serializedSpawnerStatePrefString), ',');
+    auto hand = SplitAt(PlayerPrefs::GetString(GameStateSerializer::serializedSpawnerStatePrefString), ',');
     for (size_t i = 0; i < points.size(); ++i) {
         Tetrimo* piece = points[i]->assignedTetrimo;
         std::string present = piece ? piece->name() : "null";

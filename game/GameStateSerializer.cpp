@@ -10,16 +10,9 @@
 #include "pieces/TetrimoSpawnPoint.h"
 #include "pieces/TetrimoSpawner.h"
 #include "prefs/PlayerPrefs.h"
+#include "core/Strings.h"
 
 namespace {
-std::vector<std::string> SplitAt(const std::string& text, char separator) {
-    std::vector<std::string> parts(1);
-    for (char ch : text) {
-        if (ch == separator) parts.emplace_back();
-        else parts.back() += ch;
-    }
-    return parts;
-}
 
 // A stored value of another kind reads as the default, so asking with two
 // different defaults tells "absent or of another kind" from any real value.

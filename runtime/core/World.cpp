@@ -439,25 +439,21 @@ void World::RunStarts() {
     }
 }
 
-void World::RunUpdates() {
+namespace {
+// Components added during the pass wait for the next frame; removed ones leave a null slot.
+void RunPass(void (Component::*step)(), const char* stepName) {
     RebuildUpdateList();
     auto& list = W().updateList;
     size_t n = list.size();
     for (size_t i = 0; i < n && i < list.size(); ++i) {
         Component* c = list[i];
-        if (c && A::Started(c) && c->isActiveAndEnabled()) Guarded(c, &Component::Update, "Update");
+        if (c && A::Started(c) && c->isActiveAndEnabled()) Guarded(c, step, stepName);
     }
+}
 }
 
-void World::RunLateUpdates() {
-    RebuildUpdateList();
-    auto& list = W().updateList;
-    size_t n = list.size();
-    for (size_t i = 0; i < n && i < list.size(); ++i) {
-        Component* c = list[i];
-        if (c && A::Started(c) && c->isActiveAndEnabled()) Guarded(c, &Component::LateUpdate, "LateUpdate");
-    }
-}
+void World::RunUpdates() { RunPass(&Component::Update, "Update"); }
+void World::RunLateUpdates() { RunPass(&Component::LateUpdate, "LateUpdate"); }
 
 void World::FlushDestroyed() {
     while (!W().pendingDestroy.empty()) {

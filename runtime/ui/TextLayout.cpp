@@ -5,16 +5,9 @@
 #include <memory>
 
 #include "render/Texture2D.h"
+#include "core/Strings.h"
 
 namespace {
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> parts(1);
-    for (char c : s) {
-        if (c == sep) parts.emplace_back();
-        else parts.back() += c;
-    }
-    return parts;
-}
 
 void WrapParagraph(FontRasterizer::Font font, const std::string& paragraph, int maxWidth,
                    std::vector<std::string>& out) {
@@ -23,7 +16,7 @@ void WrapParagraph(FontRasterizer::Font font, const std::string& paragraph, int 
         return;
     }
     std::string line;
-    for (const std::string& word : Split(paragraph, ' ')) {
+    for (const std::string& word : SplitAt(paragraph, ' ')) {
         std::string tried = line.empty() ? word : line + " " + word;
         if (line.empty() || FontRasterizer::TextWidth(font, tried) <= maxWidth) {
             line = tried;
@@ -38,7 +31,7 @@ void WrapParagraph(FontRasterizer::Font font, const std::string& paragraph, int 
 
 std::vector<std::string> TextLayout::WrapLines(FontRasterizer::Font font, const std::string& text, int maxWidth) {
     std::vector<std::string> lines;
-    for (const std::string& paragraph : Split(text, '\n')) WrapParagraph(font, paragraph, maxWidth, lines);
+    for (const std::string& paragraph : SplitAt(text, '\n')) WrapParagraph(font, paragraph, maxWidth, lines);
     return lines;
 }
 

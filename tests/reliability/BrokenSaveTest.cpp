@@ -26,6 +26,9 @@ struct BrokenSave {
     std::function<void()> spoil;   // applied over a well-formed saved game
 };
 
+// ctest lists each case by its name rather than by its bytes.
+[[maybe_unused]] void PrintTo(const BrokenSave& c, std::ostream* out) { *out << c.name; }
+
 void SetGrid(const std::string& t) { PlayerPrefs::SetString(kGrid, t); }
 void SetHand(const std::string& t) { PlayerPrefs::SetString(kHand, t); }
 

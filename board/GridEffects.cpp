@@ -1,6 +1,9 @@
 // The clear effects of the board: bursts of the cleared cells, the rising
 // score popup and the praise. They work on their own objects and never touch
-// the board's state; each routine belongs to the board.
+// the board's state; each routine belongs to the board, so only the board
+// going away stops them.
+#include <algorithm>
+
 #include "board/Defen.h"
 #include "board/Grid.h"
 #include "board/GridPiece.h"
@@ -15,6 +18,22 @@
 #include "render/SpriteRenderer.h"
 
 namespace {
+constexpr float kBurstMass = 2.4f, kBurstGravityScale = 3.4f;
+constexpr int kBurstPushMin = 6, kBurstPushMax = 10;   // sideways, inclusive
+constexpr int kBurstLiftMin = 3, kBurstLiftMax = 6;    // upward, added to kBurstBaseLift
+constexpr float kBurstBaseLift = 17;
+constexpr float kBurstGrowth = 0.045f;                 // once, as the piece bursts out
+constexpr float kBurstSpinPerFrame = 5;                // degrees, against the side it flies to
+constexpr float kBurstEarlyShrink = 0.00175f, kBurstLateShrink = 0.00278f;
+constexpr float kBurstShrinkSwitch = 0.4f, kBurstEnd = 0.75f;
+
+constexpr float kPopupMass = 1.5f, kPopupGravityScale = 1.6f, kPopupLift = 8;
+constexpr float kPopupFade = 0.01f, kPopupEnd = 0.5f;
+constexpr float kPraiseMass = 1.6f, kPraiseGravityScale = 1.7f, kPraiseLift = 11;
+constexpr float kPraiseFade = 0.02f, kPraiseEnd = 1.3f;
+constexpr float kPraiseDelay = 1;   // seconds after the popup
+constexpr int kMinLinesForPraise = 2;
+
 Rigidbody2D* BodyOf(GameObject* go) {
     Rigidbody2D* body = go->GetComponent<Rigidbody2D>();
     return body ? body : go->AddComponent<Rigidbody2D>();
@@ -27,17 +46,21 @@ void Throw(GameObject* go, float mass, float gravityScale, Vector2 impulse) {
     body->AddForce(impulse, ForceMode2D::Impulse);
 }
 
-void SetSprite(GameObject* go, Sprite* sprite) {
-    if (SpriteRenderer* sr = go->GetComponentInChildren<SpriteRenderer>()) sr->sprite = sprite;
+// The praise is still inactive when its sprite is chosen, hence includeInactive.
+SpriteRenderer* RendererOf(GameObject* go) { return go->GetComponentInChildren<SpriteRenderer>(true); }
+
+// A null sprite leaves the resource's own one.
+void SetSpriteIfAny(GameObject* go, Sprite* sprite) {
+    if (!sprite) return;
+    if (SpriteRenderer* sr = RendererOf(go)) sr->sprite = sprite;
 }
 
 // Lowers the alpha of the sprite by `step` each frame and destroys the
 // object once the effect time passes `lifetime`.
 Routine Fade(Ref<GameObject> target, float step, float lifetime, float animTime) {
     float t = 0;
-    while (true) {
-        if (!target) co_return;
-        if (SpriteRenderer* sr = target->GetComponentInChildren<SpriteRenderer>()) sr->color.a -= step;
+    while (target) {
+        if (SpriteRenderer* sr = RendererOf(target)) sr->color.a -= step;
         co_await EndOfFrame();
         if (!target) co_return;
         t += Time::deltaTime() / animTime;
@@ -52,28 +75,34 @@ Routine Fade(Ref<GameObject> target, float step, float lifetime, float animTime)
 Routine Grid::DoBaozha(Ref<GridPiece> currGridPiece) {
     if (!currGridPiece) co_return;
     Vector3 at = currGridPiece->transform()->position();
-    Sprite* blockSprite = currGridPiece->graphicWhenFilled ? currGridPiece->graphicWhenFilled->sprite.get() : nullptr;
-    Destroy(currGridPiece->gameObject());
+    SpriteRenderer* block = currGridPiece->graphicWhenFilled;
+    Sprite* blockSprite = block ? block->sprite.get() : nullptr;   // the burst shows the cell's block
+    currGridPiece->DestroySelf();
     GameObject* burstTemplate = Resources::Load<GameObject>(burstResource);
     if (!burstTemplate) co_return;
     Ref<GameObject> burst = Instantiate(burstTemplate, at);
-    SetSprite(burst, blockSprite);
+    SetSpriteIfAny(burst, blockSprite);
+
+    // The side comes from one generator, push then lift from the other.
     int side = r.Next(0, 2) == 0 ? -1 : 1;
-    int push = rd.Next(6, 11);
-    int lift = rd.Next(3, 7);
-    Throw(burst, 2.4f, 3.4f, Vector2((float)(side * push), (float)(lift + 17)));
+    int push = rd.Next(kBurstPushMin, kBurstPushMax + 1);
+    int lift = rd.Next(kBurstLiftMin, kBurstLiftMax + 1);
+    Throw(burst, kBurstMass, kBurstGravityScale, {(float)(side * push), lift + kBurstBaseLift});
+
     float t = 0;
     Transform* tr = burst->transform();
-    tr->localScale = {tr->localScale.x + 0.045f, tr->localScale.y + 0.045f, 0};
-    while (true) {
-        if (!burst) co_return;
+    tr->localScale = {tr->localScale.x + kBurstGrowth, tr->localScale.y + kBurstGrowth, 0};
+    while (burst) {
         tr = burst->transform();
-        tr->localRotation += -side * 5.0f;
-        float shrink = t <= 0.4f ? 0.00175f : 0.00278f;
-        tr->localScale = {tr->localScale.x - shrink, tr->localScale.y - shrink, 0};
+        tr->localRotation += -side * kBurstSpinPerFrame;
+        // The shrink is per frame and goes on while the game is paused (time
+        // scale 0, so t stands still); held at zero, a long pause cannot turn
+        // the piece inside out and grow it mirrored.
+        float shrink = t <= kBurstShrinkSwitch ? kBurstEarlyShrink : kBurstLateShrink;
+        tr->localScale = {std::max(0.0f, tr->localScale.x - shrink), std::max(0.0f, tr->localScale.y - shrink), 0};
         co_await EndOfFrame();
         t += Time::deltaTime() / animTime;
-        if (t > 0.75f) {
+        if (t > kBurstEnd) {
             if (burst) Destroy(burst.get());
             co_return;
         }
@@ -85,33 +114,31 @@ Routine Grid::Defenxialuo(int xiaochuCount) {
     if (!popupTemplate) co_return;
     Ref<GameObject> popup = Instantiate(popupTemplate);
     Defen* defen = popup->GetComponent<Defen>();
+
     Ref<GameObject> praise;
     Jili* jili = nullptr;
-    GameObject* praiseTemplate = xiaochuCount >= 2 ? Resources::Load<GameObject>(praiseResource) : nullptr;
-    if (praiseTemplate) {
-        praise = Instantiate(praiseTemplate, Vector3::zero());
-        praise->SetActive(false);
-        jili = praise->GetComponent<Jili>();
+    if (xiaochuCount >= kMinLinesForPraise) {
+        if (GameObject* praiseTemplate = Resources::Load<GameObject>(praiseResource)) {
+            praise = Instantiate(praiseTemplate, Vector3::zero());
+            praise->SetActive(false);
+            jili = praise->GetComponent<Jili>();
+        }
     }
-    if (defen) {
-        Sprite* scores[] = {nullptr, defen->add10Score, defen->add20Score, defen->add30Score, defen->add40Score};
-        if (xiaochuCount >= 1 && xiaochuCount <= 4) SetSprite(popup, scores[xiaochuCount]);
-    }
-    if (jili && xiaochuCount >= 2 && xiaochuCount <= 4) {
-        Sprite* praises[] = {nullptr, nullptr, jili->nice, jili->great, jili->perfect};
-        SetSprite(praise, praises[xiaochuCount]);
-    }
+
+    if (defen) SetSpriteIfAny(popup, defen->ScoreSpriteFor(xiaochuCount));
+    if (jili) SetSpriteIfAny(praise, jili->PraiseSpriteFor(xiaochuCount));
+
     popup->transform()->SetPosition({PlayerPrefs::GetFloat("defenX", 0), PlayerPrefs::GetFloat("defenY", 0), 0});
-    Throw(popup, 1.5f, 1.6f, {0, 8});
+    Throw(popup, kPopupMass, kPopupGravityScale, {0, kPopupLift});
     StartCoroutine(YanseJianDan(popup));
-    co_await WaitForSeconds(1.0f);
-    if (praise) {
-        praise->SetActive(true);
-        Throw(praise, 1.6f, 1.7f, {0, 11});
-        StartCoroutine(YanseJianDanJl(praise));
-    }
+
+    co_await WaitForSeconds(kPraiseDelay);
+    if (!praise) co_return;
+    praise->SetActive(true);
+    Throw(praise, kPraiseMass, kPraiseGravityScale, {0, kPraiseLift});
+    StartCoroutine(YanseJianDanJl(praise));
 }
 
-Routine Grid::YanseJianDan(Ref<GameObject> df) { return Fade(df, 0.01f, 0.5f, animTime); }
+Routine Grid::YanseJianDan(Ref<GameObject> df) { return Fade(df, kPopupFade, kPopupEnd, animTime); }
 
-Routine Grid::YanseJianDanJl(Ref<GameObject> df) { return Fade(df, 0.02f, 1.3f, animTime); }
+Routine Grid::YanseJianDanJl(Ref<GameObject> df) { return Fade(df, kPraiseFade, kPraiseEnd, animTime); }

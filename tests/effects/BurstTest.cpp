@@ -1,0 +1,171 @@
+// The bursts of a clear: one piece per cleared cell, thrown sideways and up,
+// spinning and shrinking until its effect time passes 0.75.
+#include <algorithm>
+#include <cmath>
+
+#include "EffectsScene.h"
+#include "core/GameObject.h"
+#include "core/Random.h"
+#include "core/Resources.h"
+#include "core/Time.h"
+#include "core/Transform.h"
+#include "physics/Rigidbody2D.h"
+#include "render/SpriteRenderer.h"
+
+namespace {
+using Burst = EffectsScene;
+
+Vector3 PositionOf(GameObject* go) { return go->transform()->position(); }
+
+int BurstsAt(Vector3 p) {
+    int n = 0;
+    for (GameObject* b : EffectObjects("CandyBaoZha")) {
+        Vector3 q = PositionOf(b);
+        n += std::fabs(q.x - p.x) < 1e-4f && std::fabs(q.y - p.y) < 1e-4f;
+    }
+    return n;
+}
+
+float TemplateScale() { return Resources::Load<GameObject>("CandyBaoZha")->transform()->localScale.x; }
+
+TEST_F(Burst, EveryCellOfEveryClearedLineBurstsFromWhereItWas) {
+    FillRow(2);
+    FillColumn(5);
+    cell(2, 0).graphicWhenFilled->sprite = SpriteAsset("Sprites/block_red");
+    grid().CleanCompletedRowsAndColumns();
+    ASSERT_EQ(Bursts().size(), 16u);
+    for (int c = 0; c < 8; ++c)
+        EXPECT_EQ(BurstsAt(cell(2, c).transform()->position()), c == 5 ? 2 : 1) << "row 2, column " << c;
+    for (int r = 0; r < 8; ++r)
+        if (r != 2) {
+            EXPECT_EQ(BurstsAt(cell(r, 5).transform()->position()), 1) << "row " << r << ", column 5";
+        }
+
+    // A burst shows the block its cell had; it flies over the board.
+    int red = 0;
+    for (GameObject* b : Bursts()) {
+        red += EffectSprite(b) == SpriteAsset("Sprites/block_red");
+        EXPECT_GT(EffectRenderer(b)->sortingOrder, cell(2, 0).graphicWhenFilled->sortingOrder + 10);
+    }
+    EXPECT_EQ(red, 1);
+}
+
+TEST_F(Burst, SideComesFromOneGeneratorPushThenLiftFromTheOther) {
+    grid().r = SystemRandom(101);
+    grid().rd = SystemRandom(202);
+    SystemRandom sides(101), amounts(202);
+    FillRow(4);
+    grid().CleanCompletedRowsAndColumns();
+    std::vector<GameObject*> bursts = Bursts();
+    ASSERT_EQ(bursts.size(), 8u);
+    // Started column by column, so ordered by x.
+    std::sort(bursts.begin(), bursts.end(), [](GameObject* a, GameObject* b) { return PositionOf(a).x < PositionOf(b).x; });
+    bool sawLeft = false, sawRight = false;
+    for (GameObject* b : bursts) {
+        int s = sides.Next(0, 2) == 0 ? -1 : 1;
+        int k = amounts.Next(6, 11);
+        int l = amounts.Next(3, 7);
+        Rigidbody2D* body = EffectBody(b);
+        ASSERT_NE(body, nullptr);
+        EXPECT_FLOAT_EQ(body->mass, 2.4f);
+        EXPECT_FLOAT_EQ(body->gravityScale, 3.4f);
+        Vector2 v = body->velocity();
+        EXPECT_NEAR(v.x, s * k / 2.4f, 1e-4);
+        EXPECT_NEAR(v.y, (l + 17) / 2.4f, 1e-4);
+        // It spins against the side it flies to.
+        EXPECT_NEAR(b->transform()->localRotation, -s * 5.0f, 1e-3);
+        (s < 0 ? sawLeft : sawRight) = true;
+    }
+    EXPECT_TRUE(sawLeft && sawRight);
+}
+
+TEST_F(Burst, FliesUpAndSidewaysThenFalls) {
+    FillRow(0);
+    grid().CleanCompletedRowsAndColumns();
+    GameObject* b = Bursts().front();
+    Ref<GameObject> burst = b;
+    Vector3 start = PositionOf(b);
+    float side = EffectBody(b)->velocity().x;
+    ASSERT_NE(side, 0);
+    EXPECT_GT(EffectBody(b)->velocity().y, 0);
+    Frames(10);
+    EXPECT_GT(PositionOf(burst).y, start.y);
+    EXPECT_GT((PositionOf(burst).x - start.x) * side, 0);
+    Frames(30);
+    EXPECT_LT(EffectBody(burst)->velocity().y, 0);
+    EXPECT_GT((PositionOf(burst).x - start.x) * side, 0);
+}
+
+TEST_F(Burst, SpinsAndShrinksEachFrameAndIsDestroyedOnceItsTimePassesThreeQuarters) {
+    ASSERT_EQ(EffectFrames(0.75f), 50);   // about 0.83 s at 60 frames a second
+    FillRow(0);
+    grid().CleanCompletedRowsAndColumns();
+    std::vector<Ref<GameObject>> bursts;
+    for (GameObject* b : Bursts()) bursts.push_back(b);
+    Ref<GameObject> burst = bursts.front();
+    Transform* tr = burst->transform();
+    float spin = tr->localRotation;
+    ASSERT_NEAR(std::fabs(spin), 5, 1e-3);
+    float base = TemplateScale();
+    EXPECT_NEAR(tr->localScale.x, base + 0.045f - 0.00175f, 1e-5);
+    EXPECT_NEAR(tr->localScale.y, base + 0.045f - 0.00175f, 1e-5);
+    EXPECT_EQ(tr->localScale.z, 0);
+
+    // Called between frames, the first step ran at once; the next frame is
+    // its first end of frame. The effect time stays at or below 0.4 for the
+    // first 27 steps (26/66 at the 27th), then shrinks faster.
+    for (int frame = 1; frame < 50; ++frame) {
+        float scaleBefore = tr->localScale.x, rotationBefore = tr->localRotation;
+        Frames(1);
+        ASSERT_TRUE(burst) << "gone after " << frame << " frames";
+        EXPECT_NEAR(tr->localRotation - rotationBefore, spin, 1e-3) << frame;
+        EXPECT_NEAR(scaleBefore - tr->localScale.x, frame < 27 ? 0.00175f : 0.00278f, 1e-5) << frame;
+        EXPECT_NEAR(tr->localScale.x, tr->localScale.y, 1e-6);
+        EXPECT_EQ(tr->localScale.z, 0);
+    }
+    EXPECT_NEAR(tr->localRotation, spin * 50, 1e-2);                 // about 250 degrees
+    EXPECT_NEAR(base + 0.045f - tr->localScale.x, 27 * 0.00175f + 23 * 0.00278f, 1e-4);   // about 0.11
+    Frames(1);
+    for (auto& b : bursts) EXPECT_FALSE(b);
+    EXPECT_TRUE(Bursts().empty());
+}
+
+TEST_F(Burst, APauseHoldsItInTheAirWithoutTurningItInsideOut) {
+    FillRow(3);
+    grid().CleanCompletedRowsAndColumns();
+    Frames(10);
+    Ref<GameObject> burst = Bursts().front();
+    Vector3 at = PositionOf(burst);
+    Time::SetTimeScale(0);
+    Frames(600);   // ten seconds on the pause screen
+    ASSERT_TRUE(burst) << "its time stands still while paused";
+    EXPECT_EQ(PositionOf(burst).y, at.y);
+    EXPECT_GE(burst->transform()->localScale.x, 0);
+    EXPECT_GE(burst->transform()->localScale.y, 0);
+    Time::SetTimeScale(1);
+    Frames(40);
+    EXPECT_FALSE(burst);
+}
+
+TEST_F(Burst, LeavesTheBoardAlone) {
+    FillRow(6);
+    FillColumn(1);
+    cell(0, 7).SetFilled(true);
+    cell(3, 3).SetFilled(true);
+    for (const char* name : {"CandyBaoZha", "df", "jili"}) ASSERT_NE(Resources::Load<GameObject>(name), nullptr);
+    size_t objectsBefore = World::ObjectCount();
+    grid().CleanCompletedRowsAndColumns();
+    auto afterClear = grid().GetCurrentGridConfiguration();
+    std::vector<Vector3> cellPositions;
+    for (auto& c : grid().gridPieces) cellPositions.push_back(c->transform()->position());
+    Frames(150);   // past the bursts, the popup and the praise
+    auto later = grid().GetCurrentGridConfiguration();
+    for (size_t i = 0; i < later.size(); ++i) {
+        EXPECT_EQ(later[i].ActivationState(), afterClear[i].ActivationState()) << i;
+        EXPECT_EQ(grid().gridPieces[i]->transform()->position().x, cellPositions[i].x) << i;
+        EXPECT_EQ(grid().gridPieces[i]->transform()->position().y, cellPositions[i].y) << i;
+    }
+    EXPECT_TRUE(cell(0, 7).isFilled && cell(3, 3).isFilled);
+    EXPECT_EQ(World::ObjectCount(), objectsBefore) << "every effect object destroys itself";
+}
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// The board of the game scene with the physics step installed, and ways to
+// find the clear effects' objects by the resources they were made from.
+//
+//   FillRow(r) / FillColumn(c)        fills a whole line of the board
+//   Bursts() / Popups() / Praises()   the live effect objects (inactive ones included)
+//   RendererOf(go) / BodyOf(go)       the effect object's sprite renderer and rigid body
+//   SpriteOf(go)                      the sprite it shows
+//   Asset(path)                       a sprite by resource path, e.g. "Sprites/score_10"
+//   EffectFrames(limit)               frames an effect routine runs, its first frame
+//                                     included, before its effect time passes `limit`
+#include <string>
+#include <vector>
+
+#include "../board/BoardScene.h"
+
+class GameObject;
+class Rigidbody2D;
+class Sprite;
+class SpriteRenderer;
+
+std::vector<GameObject*> EffectObjects(const std::string& resourceName);
+SpriteRenderer* EffectRenderer(GameObject* go);
+Rigidbody2D* EffectBody(GameObject* go);
+Sprite* EffectSprite(GameObject* go);
+Sprite* SpriteAsset(const std::string& path);
+int EffectFrames(float limit);
+
+class EffectsScene : public BoardScene {
+protected:
+    void SetUp() override;
+
+    void FillRow(int r);
+    void FillColumn(int c);
+    static std::vector<GameObject*> Bursts() { return EffectObjects("CandyBaoZha"); }
+    static std::vector<GameObject*> Popups() { return EffectObjects("df"); }
+    static std::vector<GameObject*> Praises() { return EffectObjects("jili"); }
+};

@@ -118,7 +118,6 @@ bool InputScript::Parse(const std::string& text, const std::string& name, std::s
         }
     }
     std::stable_sort(events.begin(), events.end(), [](auto& a, auto& b) { return a.frame < b.frame; });
-    next = 0;
     return true;
 }
 

@@ -56,5 +56,4 @@ public:
 private:
     std::vector<ScriptEvent> events;   // in frame order, then line order
     std::vector<std::string> errors;
-    size_t next = 0;
 };

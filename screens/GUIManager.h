@@ -1,32 +1,90 @@
 #pragma once
-// GUIManager: knows every screen; others show and hide screens through it.
+// GUIManager: knows every screen; the rest of the game shows and hides
+// screens through GUIManager::instance.
 //
-// NOT BUILT YET: a stand-in. The show and hide operations do nothing except
-// the watch-video panel's, which only switch the panel object and the game
-// state (no slide, no fade) so the end of a game can be played and tested.
-// The screens issue replaces this file.
-//   ShowInGameGUI() / HideGameOverGUI() / HideMainMenuGUI()     nothing here
-//   showWatchVideoToGoon()           panel object on; state gameover; resume flag cleared
-//   hideWatchVideoToGoon(wantGameOver)   panel object off; with true, the end of the game
-//                                    after a declined continue (run on the screen manager)
+// Screens (activate or deactivate a screen object; three also show or hide the banner)
+//   ShowInGameGUI()                      heads-up display on, then the banner
+//   ShowGameOverGUI() / HideGameOverGUI()   banner hidden, then the full game-over screen on / off
+//   ShowTutorialGUI() / HideTutorialGUI()   the how-to-play screen's Activate / Deactivate
+//   ShowPauseGUI()                       the pause screen's Activate (time stops)
+//   ShowPausePopup() / HidePausePopup()  the pause popup on / off, without its fade
+//   ShowGameOverPopup() / HideGameOverPopup()   the game-over popup on / off, without its fade
+//   ShowOneMoreChanceGUI() / HideOneMoreChanceGUI()
+//   ShowShopGUI()                        the shop handler's Activate
+//   ShowMainMenuGUI() / HideMainMenuGUI()   the main menu's Show (state menu), then banner hidden / its Hide
+// The watch-video panel
+//   showWatchVideoToGoon()               overlay fades in; the panel waits 0.55 s at (400, 0), slides to (0, 0)
+//   hideWatchVideoToGoon(wantGameOver)   overlay fades out; the panel slides to (-340, 0) and is hidden;
+//                                        with true also the end of the game after a declined continue
+// Frame routines, all run on the screen manager
+//   ShowWatchVideoPanel() / HideWatchVideoPanel()   the panel body's slide in / out
+//   MoveFromToTarget(objectToMove, startPosition, targetPosition, velocityChangeType)
+//                                        slide: multiplier 14, minimum speed 200, initial speed 600
+//   DOFadeIn(renderer) / DOFadeOut(renderer)   alpha 0 -> 1 / 1 -> 0 over 0.8 s, without a last set
+//
+// Why the panel's routines run here and not on the panel: the panel's object
+// is deactivated at the end of its slide out, which would stop every routine
+// it owns; the overlay's fade-out and the end of the game must outlive it.
 #include "core/Component.h"
+#include "core/Math.h"
 #include "core/Ref.h"
-#include "screens/InGameGUI.h"
-#include "screens/WatchVideoToGoon.h"
+
+class GameOverGUI;
+class GameOverPopup;
+class Graphic;
+class InGameGUI;
+class MainMenuGUI;
+class OneMoreChanceGUI;
+class PauseGUI;
+class PausePopup;
+class RectTransform;
+class ShopGUI;
+class TutorialGUI;
+class WatchVideoToGoon;
 
 class GUIManager : public Component {
     COMPONENT(GUIManager)
 public:
+    enum class VelocityChangeType { constant = 0, increase = 1, decrease = 2 };
+
     static inline Ref<GUIManager> instance;
+    Ref<TutorialGUI> tutorialGUI;
+    Ref<PauseGUI> pauseGUI;
+    Ref<ShopGUI> shopGUI;
+    Ref<GameOverGUI> gameOverGUI;
+    Ref<MainMenuGUI> mainMenuGUI;
+    Ref<OneMoreChanceGUI> oneMoreChanceGUI;
     Ref<InGameGUI> inGameGUI;
+    Ref<PausePopup> pausePopup;
+    Ref<GameOverPopup> gameOverPopup;
     Ref<WatchVideoToGoon> watchVideoToGoon;
+    Ref<RectTransform> watchVideoBg;              // the panel body that slides
+    Ref<Graphic> watchVideoBackgroundOverlay;     // the overlay that dims the game behind it
 
     void ShowInGameGUI();
+    void ShowGameOverGUI();
     void HideGameOverGUI();
-    void HideMainMenuGUI();
+    void ShowTutorialGUI();
+    void HideTutorialGUI();
+    void ShowPauseGUI();
+    void ShowPausePopup();
+    void HidePausePopup();
+    void ShowGameOverPopup();
+    void HideGameOverPopup();
+    void ShowOneMoreChanceGUI();
+    void HideOneMoreChanceGUI();
+    void ShowShopGUI();
     void ShowMainMenuGUI();
+    void HideMainMenuGUI();
     void showWatchVideoToGoon();
     void hideWatchVideoToGoon(bool wantGameOver);
+
+    Routine ShowWatchVideoPanel();
+    Routine HideWatchVideoPanel();
+    Routine MoveFromToTarget(Ref<RectTransform> objectToMove, Vector3 startPosition, Vector3 targetPosition,
+                             VelocityChangeType velocityChangeType);
+    Routine DOFadeIn(Ref<Graphic> renderer);
+    Routine DOFadeOut(Ref<Graphic> renderer);
 
     void Describe(Fields& f) override;
     void Awake() override;

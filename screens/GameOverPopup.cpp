@@ -1,7 +1,16 @@
 #include "screens/GameOverPopup.h"
 
+#include "core/Fields.h"
+#include "services/ScreenshotShareManager.h"
+
 REGISTER_COMPONENT(GameOverPopup)
 
-Routine GameOverPopup::Show() { co_return; }
+void GameOverPopup::Describe(Fields& f) {
+    FadingPopup::Describe(f);
+    f.Method("OnShareButtonClick", &GameOverPopup::OnShareButtonClick);
+}
 
-void GameOverPopup::Hide() {}
+void GameOverPopup::OnShareButtonClick() {
+    if (ScreenshotShareManager::instance)
+        StartCoroutine(ScreenshotShareManager::instance->share("Download now on the appstore!"));
+}

@@ -1,14 +1,15 @@
 #pragma once
-// GameOverPopup: the popup at the end of a game.
-//
-// NOT BUILT YET: a stand-in; the popups issue replaces it with its fade.
-//   Show()   frame routine that ends when the popup has appeared (at once here)
-//   Hide()   hides the popup (does nothing here)
-#include "core/Component.h"
+// GameOverPopup: the popup at the end of a game, inside the heads-up display.
+// Overlay fades in 0.6 s and out 0.2 s.
+//   Show() / Hide() / OutCallHide() / DOFadeIn / DOFadeOut   see FadingPopup
+//   OnShareButtonClick()   starts, on the popup, the screenshot manager's share
+//                          of "Download now on the appstore!"
+#include "screens/FadingPopup.h"
 
-class GameOverPopup : public Component {
+class GameOverPopup : public FadingPopup {
     COMPONENT(GameOverPopup)
 public:
-    Routine Show();
-    void Hide();
+    GameOverPopup() : FadingPopup(0.6f, 0.2f) {}
+    void OnShareButtonClick();
+    void Describe(Fields& f) override;
 };

@@ -1,7 +1,49 @@
 #include "screens/NoMoreMovesPopUp.h"
 
+#include "core/Fields.h"
+#include "core/GameObject.h"
+#include "screens/UIMotion.h"
+#include "ui/Graphic.h"
+#include "ui/RectTransform.h"
+
 REGISTER_COMPONENT(NoMoreMovesPopUp)
 
-Routine NoMoreMovesPopUp::Show() { co_return; }
+namespace {
+constexpr SlideNumbers kMessageSlide{3, 50, 0};
+constexpr Vector3 kMessageStart{250, 0, 0};
+}  // namespace
 
-void NoMoreMovesPopUp::Hide() {}
+void NoMoreMovesPopUp::Describe(Fields& f) {
+    f("fadeInDuration", fadeInDuration);
+    f("backgroundOverlay", backgroundOverlay);
+    f("noMoreMovesTextRect", noMoreMovesTextRect);
+    f.Method("Hide", &NoMoreMovesPopUp::Hide);
+}
+
+Routine NoMoreMovesPopUp::Show() {
+    gameObject()->SetActive(true);
+    StartCoroutine(DOFadeIn(backgroundOverlay));
+    co_await DOAnimateNoMoreMovesTextRect();
+}
+
+void NoMoreMovesPopUp::Hide() { gameObject()->SetActive(false); }
+
+Routine NoMoreMovesPopUp::DOAnimateNoMoreMovesTextRect() {
+    Vector3 start = kMessageStart, centre{0, 0, 0}, end = kMessageStart * -1.0f;
+    if (noMoreMovesTextRect) noMoreMovesTextRect->anchoredPosition = start.xy();
+    Coroutine comeIn = StartCoroutine(MoveFromToTarget(noMoreMovesTextRect, start, centre, VelocityChangeType::decrease));
+    co_await comeIn;
+    Coroutine leave = StartCoroutine(MoveFromToTarget(noMoreMovesTextRect, centre, end, VelocityChangeType::increase));
+    co_await leave;
+}
+
+Routine NoMoreMovesPopUp::MoveFromToTarget(Ref<RectTransform> objectToMove, Vector3 startPosition,
+                                           Vector3 targetPosition, VelocityChangeType velocityChangeType) {
+    co_await SlideAnchoredPosition(objectToMove, startPosition.xy(), targetPosition.xy(),
+                                   (SlideSpeedMode)velocityChangeType, kMessageSlide);
+}
+
+Routine NoMoreMovesPopUp::DOFadeIn(Ref<Graphic> renderer) {
+    if (renderer) renderer->SetAlpha(0);
+    co_await FadeWithoutLastStep(renderer, 0, 1, fadeInDuration);
+}

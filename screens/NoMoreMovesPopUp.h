@@ -1,15 +1,36 @@
 #pragma once
-// NoMoreMovesPopUp: the popup that tells the player no piece fits.
-//
-// NOT BUILT YET: a stand-in; the popups issue replaces it with the fade and
-// the sliding message.
-//   Show()   frame routine that ends when the popup has appeared (at once here)
-//   Hide()   hides the popup (does nothing here)
+// NoMoreMovesPopUp: tells the player that no piece fits, inside the heads-up display.
+//   Show()    frame routine: activates the popup, fades the overlay in over fadeInDuration
+//             and, meanwhile, slides the message in from the right and out to the left;
+//             ends when the message has left
+//   Hide()    deactivates the popup at once (the game manager calls it after Show)
+//   DOAnimateNoMoreMovesTextRect()   the message: (250, 0) -> (0, 0) slowing down,
+//                                    then (0, 0) -> (-250, 0) speeding up
+//   MoveFromToTarget(...)   slide: multiplier 3, minimum speed 50, initial speed 0
+//   DOFadeIn(renderer)      0 -> 1 over fadeInDuration, without a last set
+// Every routine runs on the popup.
 #include "core/Component.h"
+#include "core/Math.h"
+#include "core/Ref.h"
+
+class Graphic;
+class RectTransform;
 
 class NoMoreMovesPopUp : public Component {
     COMPONENT(NoMoreMovesPopUp)
 public:
+    enum class VelocityChangeType { constant = 0, increase = 1, decrease = 2 };
+
+    float fadeInDuration = 0;
+    Ref<Graphic> backgroundOverlay;
+    Ref<RectTransform> noMoreMovesTextRect;
+
     Routine Show();
     void Hide();
+    Routine DOAnimateNoMoreMovesTextRect();
+    Routine MoveFromToTarget(Ref<RectTransform> objectToMove, Vector3 startPosition, Vector3 targetPosition,
+                             VelocityChangeType velocityChangeType);
+    Routine DOFadeIn(Ref<Graphic> renderer);
+
+    void Describe(Fields& f) override;
 };

@@ -1,22 +1,73 @@
 #include "screens/WatchVideoToGoon.h"
 
 #include "core/Fields.h"
+#include "core/GameObject.h"
+#include "game/GameStateSerializer.h"
+#include "game/TavrinGameManager.h"
 #include "screens/GUIManager.h"
+#include "screens/UIMotion.h"
 #include "services/CAdMobManager.h"
+#include "ui/Graphic.h"
+#include "ui/RectTransform.h"
 
 REGISTER_COMPONENT(WatchVideoToGoon)
 
+namespace {
+constexpr SlideNumbers kMessageSlide{3, 20, 0};
+constexpr Vector3 kMessageShown{0, 0, 0};
+constexpr Vector3 kMessageComesFrom{300, 0, 0};
+constexpr Vector3 kMessageLeavesTo{-300, 0, 0};
+}  // namespace
+
 void WatchVideoToGoon::Describe(Fields& f) {
+    f("backgroundOverlay", backgroundOverlay);
+    f("ReplayGameButton", ReplayGameButton);
+    f("GoBackToPlayButton", GoBackToPlayButton);
+    f("fadeInDuration", fadeInDuration);
+    f("noMoreMovesTextRect", noMoreMovesTextRect);
     f.Method("WatchVideoToContinue", &WatchVideoToGoon::WatchVideoToContinue);
     f.Method("CloseAndGameOver", &WatchVideoToGoon::CloseAndGameOver);
 }
 
-void WatchVideoToGoon::Start() { instance = this; }
+void WatchVideoToGoon::Start() { instance = GetComponent<WatchVideoToGoon>(); }
 
 void WatchVideoToGoon::WatchVideoToContinue() {
     if (CAdMobManager::s_oAdMobManager) CAdMobManager::s_oAdMobManager->ShowRewardBasedVideo();
 }
 
 void WatchVideoToGoon::CloseAndGameOver() {
+    if (hiding.IsRunning()) return;
+    hiding = StartCoroutine(hide());
+}
+
+Routine WatchVideoToGoon::Show() {
+    if (TavrinGameManager::instance) TavrinGameManager::instance->gameState = TavrinGameManager::GameState::gameover;
+    GameStateSerializer::SetHasToResumeGameState(false);
+    gameObject()->SetActive(true);
+    StartCoroutine(DOFadeIn(backgroundOverlay));
+    co_await DOAnimateNoMoreMovesTextRect();
+}
+
+Routine WatchVideoToGoon::hide() {
+    if (noMoreMovesTextRect) noMoreMovesTextRect->anchoredPosition = kMessageShown.xy();
+    Coroutine leave = StartCoroutine(MoveFromToTarget(noMoreMovesTextRect, kMessageShown, kMessageLeavesTo, VelocityChangeType::decrease));
+    co_await leave;
     if (GUIManager::instance) GUIManager::instance->hideWatchVideoToGoon(true);
+}
+
+Routine WatchVideoToGoon::DOAnimateNoMoreMovesTextRect() {
+    if (noMoreMovesTextRect) noMoreMovesTextRect->anchoredPosition = kMessageComesFrom.xy();
+    Coroutine comeIn = StartCoroutine(MoveFromToTarget(noMoreMovesTextRect, kMessageComesFrom, kMessageShown, VelocityChangeType::decrease));
+    co_await comeIn;
+}
+
+Routine WatchVideoToGoon::MoveFromToTarget(Ref<RectTransform> objectToMove, Vector3 startPosition,
+                                           Vector3 targetPosition, VelocityChangeType velocityChangeType) {
+    co_await SlideAnchoredPosition(objectToMove, startPosition.xy(), targetPosition.xy(),
+                                   (SlideSpeedMode)velocityChangeType, kMessageSlide);
+}
+
+Routine WatchVideoToGoon::DOFadeIn(Ref<Graphic> renderer) {
+    if (renderer) renderer->SetAlpha(0);
+    co_await FadeWithoutLastStep(renderer, 0, 1, fadeInDuration);
 }

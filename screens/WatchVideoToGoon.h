@@ -1,21 +1,51 @@
 #pragma once
 // WatchVideoToGoon: the watch-video panel that offers the rewarded continue.
+// The screen manager slides its body and fades its overlay (GUIManager); this
+// component holds the panel's two buttons and the slide of its message.
+//   WatchVideoToContinue()   the watch button: the ads manager shows the rewarded video
+//   CloseAndGameOver()       the decline button: starts hide() on the panel (once)
+//   hide()                   frame routine: the message slides (0, 0) -> (-300, 0), then the
+//                            screen manager hides the panel and ends the game
+//   Show()                   frame routine the game does not use: state gameover, resume flag
+//                            cleared, panel on, own overlay fades in, message (300, 0) -> (0, 0)
+//   DOAnimateNoMoreMovesTextRect()   the message slide of Show
+//   MoveFromToTarget(...)    slide: multiplier 3, minimum speed 20, initial speed 0
+//   DOFadeIn(renderer)       0 -> 1 over fadeInDuration, without a last set
 //
-// NOT BUILT YET: a stand-in with the panel's two button handlers; the popups
-// issue replaces it with the message slide.
-//   WatchVideoToContinue()   shows the rewarded video (the ads manager decides)
-//   CloseAndGameOver()       declines: the screen manager hides the panel and ends the game
+// A decline runs one end of the game only: the one the screen manager starts
+// (no no-more-moves popup, the panel already told the player), so the
+// game-over sound and popup come once.
 #include "core/Component.h"
+#include "core/Math.h"
 #include "core/Ref.h"
+
+class Graphic;
+class RectTransform;
 
 class WatchVideoToGoon : public Component {
     COMPONENT(WatchVideoToGoon)
 public:
+    enum class VelocityChangeType { constant = 0, increase = 1, decrease = 2 };
+
     static inline Ref<WatchVideoToGoon> instance;
+    Ref<Graphic> backgroundOverlay;    // used by Show only
+    Ref<Graphic> ReplayGameButton;     // nothing reads it
+    Ref<Graphic> GoBackToPlayButton;   // nothing reads it
+    float fadeInDuration = 0;
+    Ref<RectTransform> noMoreMovesTextRect;
 
     void WatchVideoToContinue();
     void CloseAndGameOver();
+    Routine Show();
+    Routine hide();
+    Routine DOAnimateNoMoreMovesTextRect();
+    Routine MoveFromToTarget(Ref<RectTransform> objectToMove, Vector3 startPosition, Vector3 targetPosition,
+                             VelocityChangeType velocityChangeType);
+    Routine DOFadeIn(Ref<Graphic> renderer);
 
     void Describe(Fields& f) override;
     void Start() override;
+
+private:
+    Coroutine hiding;   // the decline in progress: a second press starts no second end
 };

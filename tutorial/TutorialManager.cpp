@@ -1,6 +1,7 @@
 #include "tutorial/TutorialManager.h"
 
 #include "core/Fields.h"
+#include "core/Log.h"
 #include "pieces/TetrimoSpawnPoint.h"
 
 REGISTER_COMPONENT(TutorialManager)
@@ -18,6 +19,8 @@ void TutorialManager::Awake() {
 
 void TutorialManager::ShowIfNeverAppeared() {}
 
-void TutorialManager::Show(int, int) {}
+void TutorialManager::Show(int startTutorialIndex, int startTutorialStep) {
+    Debug::Log("TutorialManager.Show " + std::to_string(startTutorialIndex) + " " + std::to_string(startTutorialStep));
+}
 
 Routine TutorialManager::OnTetrimoReleasedOverGrid() { co_return; }

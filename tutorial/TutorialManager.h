@@ -5,7 +5,8 @@
 // built and tested. The tutorial never shows: isShowingTutorial stays false.
 // The tutorial issue replaces this file with the real manager.
 //   ShowIfNeverAppeared()          starts the tutorial the first time (does nothing here)
-//   Show(startTutorialIndex, startTutorialStep)   starts the tutorial (does nothing here)
+//   Show(startTutorialIndex, startTutorialStep)   starts the tutorial (here only the debug line
+//                                  "TutorialManager.Show <index> <step>")
 //   OnTetrimoReleasedOverGrid()    frame routine: advances after an accepted drop (ends at once here)
 #include "core/Component.h"
 #include "core/Ref.h"

@@ -19,6 +19,9 @@
 namespace {
 using GameState = TavrinGameManager::GameState;
 
+// Frames enough for a whole end of a game with its popups' fades and slides (about 4 s).
+constexpr int kWholeEndOfGame = 300;
+
 // Every other cell filled: a single block fits anywhere free, a 3 x 3 square nowhere.
 std::vector<std::pair<int, int>> Checkerboard() {
     std::vector<std::pair<int, int>> cells;
@@ -60,7 +63,7 @@ TEST_F(EndOfGame, AMoveThatLeavesNoFittingPieceEndsTheGame) {
     EXPECT_FALSE(PanelShown());
     // The ending move is saved like any other.
     EXPECT_EQ(PlayerPrefs::GetInt("LAST_SCORE"), 31);
-    Frames(60);
+    Frames(kWholeEndOfGame);
     EXPECT_EQ(AdsCalls("interstitial.show"), 1);
 }
 
@@ -91,7 +94,7 @@ TEST_P(ContinueOffer, IsMadeOnlyWithALoadedVideoAndNoContinueUsedYet) {
     }
     int requestsBefore = AdsCalls("rewarded.load");
     DragPieceToCell(0, 0, 1);
-    Frames(90);
+    Frames(kWholeEndOfGame);
     EXPECT_TRUE(Debug::HasLine("GAME OVER"));
     EXPECT_EQ(PanelShown(), c.offered);
     EXPECT_EQ(AdsCalls("rewarded.load") - requestsBefore, c.offered ? 0 : 1);
@@ -112,7 +115,7 @@ TEST_F(EndOfGame, DecliningTheContinueEndsTheGameWithoutTheNoMoreMovesStep) {
     DragPieceToCell(0, 0, 1);
     ASSERT_TRUE(PanelShown());
     GUIManager::instance->watchVideoToGoon->CloseAndGameOver();
-    Frames(30);
+    Frames(kWholeEndOfGame);
     EXPECT_FALSE(PanelShown());
     EXPECT_EQ(TavrinGameManager::instance->gameState, GameState::gameover);
     EXPECT_EQ(AdsCalls("interstitial.show"), 1);
@@ -134,7 +137,7 @@ TEST_P(ReviewOrInterstitial, FollowsScoreRatingAndGamesPlayed) {
     PlayerPrefs::SetInt("playTimes", c.playTimes);
     ScoreHandler::instance->score = c.score;
     TavrinGameManager::instance->StartCoroutine(TavrinGameManager::instance->GameOver(0));
-    Frames(60);
+    Frames(kWholeEndOfGame);
     EXPECT_EQ(Debug::HasLine("ShowDoYouLikeGamePopup"), c.reviewPrompt);
     EXPECT_EQ(AdsCalls("interstitial.show"), c.reviewPrompt ? 0 : 1);
 }
@@ -153,14 +156,14 @@ TEST_F(EndOfGame, OnlyABetterScoreIsReportedAndStoredAfterThePopup) {
     PlayerPrefs::SetInt("scoreBest", 50);
     ScoreHandler::instance->score = 50;
     TavrinGameManager::instance->StartCoroutine(TavrinGameManager::instance->GameOver(0));
-    Frames(60);
+    Frames(kWholeEndOfGame);
     EXPECT_EQ(ReportedScores(), 0);
 
     ScoreHandler::instance->score = 51;
     TavrinGameManager::instance->StartCoroutine(TavrinGameManager::instance->GameOver(0));
     Frames(30);
     EXPECT_EQ(ReportedScores(), 0) << "not before the 0.8 s wait and the popups";
-    Frames(30);
+    Frames(kWholeEndOfGame);
     EXPECT_EQ(ReportedScores(), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("scoreBest"), 51);
 }

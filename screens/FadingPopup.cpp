@@ -1,0 +1,38 @@
+#include "screens/FadingPopup.h"
+
+#include "core/Fields.h"
+#include "core/GameObject.h"
+#include "screens/UIMotion.h"
+#include "ui/Graphic.h"
+
+void FadingPopup::Describe(Fields& f) {
+    f("backgroundOverlay", backgroundOverlay);
+    f.Method("Hide", &FadingPopup::Hide);
+}
+
+Routine FadingPopup::Show() {
+    gameObject()->SetActive(true);
+    Coroutine fade = StartCoroutine(DOFadeIn(backgroundOverlay));
+    co_await fade;
+}
+
+void FadingPopup::Hide() { StartCoroutine(DOFadeOut(backgroundOverlay)); }
+
+Routine FadingPopup::OutCallHide() {
+    if (!gameObject()->activeInHierarchy()) co_return;
+    Coroutine fade = StartCoroutine(DOFadeOut(backgroundOverlay));
+    co_await fade;
+}
+
+Routine FadingPopup::DOFadeIn(Ref<Graphic> renderer) {
+    if (renderer) renderer->SetAlpha(0);
+    co_await FadeWithoutLastStep(renderer, 0, 1, fadeInSeconds);
+}
+
+// Starts like the fade-in (alpha 0, from 0, to 1) but shows to + (from - to) t,
+// so the overlay jumps to full on the first step and falls toward 0.
+Routine FadingPopup::DOFadeOut(Ref<Graphic> renderer) {
+    if (renderer) renderer->SetAlpha(0);
+    co_await FadeWithoutLastStep(renderer, 1, 0, fadeOutSeconds);
+    gameObject()->SetActive(false);
+}

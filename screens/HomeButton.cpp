@@ -1,0 +1,16 @@
+#include "screens/HomeButton.h"
+
+#include "core/Fields.h"
+#include "core/SceneManager.h"
+#include "screens/GUIManager.h"
+
+REGISTER_COMPONENT(HomeButton)
+
+void HomeButton::Describe(Fields& f) {
+    f.Method("OnClick", &HomeButton::OnClick);
+}
+
+void HomeButton::OnClick() {
+    if (GUIManager::instance) GUIManager::instance->ShowMainMenuGUI();
+    SceneManager::LoadScene(SceneManager::GetActiveSceneName());
+}

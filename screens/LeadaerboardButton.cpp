@@ -1,0 +1,17 @@
+#include "screens/LeadaerboardButton.h"
+
+#include "core/Fields.h"
+#include "prefs/PlayerPrefs.h"
+#include "services/Leaderboard.h"
+
+REGISTER_COMPONENT(LeadaerboardButton)
+
+void LeadaerboardButton::Describe(Fields& f) {
+    f.Method("OnClick", &LeadaerboardButton::OnClick);
+}
+
+void LeadaerboardButton::OnClick() {
+    if (!Leaderboard::instance) return;
+    Leaderboard::instance->reportScore(PlayerPrefs::GetInt("scoreBest", 0));
+    Leaderboard::instance->showLeaderboard();
+}

@@ -1,0 +1,56 @@
+#include "screens/MainMenuGUI.h"
+
+#include "board/Grid.h"
+#include "core/Fields.h"
+#include "core/GameObject.h"
+#include "game/ScoreHandler.h"
+#include "game/TavrinGameManager.h"
+#include "screens/GUIManager.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/Text.h"
+
+REGISTER_COMPONENT(MainMenuGUI)
+
+void MainMenuGUI::Describe(Fields& f) {
+    f("highscoreText", highscoreText);
+    f("gamesPlayedText", gamesPlayedText);
+    f.Method("Show", &MainMenuGUI::Show);
+    f.Method("Hide", &MainMenuGUI::Hide);
+    f.Method("OnPlayButtonClick", &MainMenuGUI::OnPlayButtonClick);
+    f.Method("OnShopButtonClick", &MainMenuGUI::OnShopButtonClick);
+    f.Method("OnSettingsButtonClick", &MainMenuGUI::OnSettingsButtonClick);
+}
+
+void MainMenuGUI::Awake() {
+    instance = this;
+    if (highscoreText) originalHighScoreText = highscoreText->text;
+    if (gamesPlayedText) originalGamesPlayedText = gamesPlayedText->text;
+}
+
+void MainMenuGUI::Update() {
+    ScoreHandler* scores = ScoreHandler::instance;
+    if (!scores) return;
+    if (highscoreText) highscoreText->text = originalHighScoreText + std::to_string(scores->highScore);
+    if (gamesPlayedText) gamesPlayedText->text = originalGamesPlayedText + std::to_string(scores->numberOfGames);
+}
+
+void MainMenuGUI::Show() {
+    if (TavrinGameManager::instance) TavrinGameManager::instance->gameState = TavrinGameManager::GameState::menu;
+    gameObject()->SetActive(true);
+}
+
+void MainMenuGUI::Hide() { gameObject()->SetActive(false); }
+
+void MainMenuGUI::OnPlayButtonClick() {
+    TavrinGameManager* manager = TavrinGameManager::instance;
+    if (!manager) return;
+    manager->StartGame(false, false);
+    manager->ResumeGameState();
+    if (Grid::instance) Grid::instance->IsGameOver();   // only dims the pieces that fit nowhere
+    if (TutorialManager::instance) TutorialManager::instance->ShowIfNeverAppeared();
+}
+
+void MainMenuGUI::OnShopButtonClick() {
+    gameObject()->SetActive(false);
+    if (GUIManager::instance) GUIManager::instance->ShowShopGUI();
+}

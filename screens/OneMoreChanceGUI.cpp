@@ -1,0 +1,26 @@
+#include "screens/OneMoreChanceGUI.h"
+
+#include "core/Fields.h"
+#include "core/GameObject.h"
+#include "game/TavrinGameManager.h"
+
+REGISTER_COMPONENT(OneMoreChanceGUI)
+
+void OneMoreChanceGUI::Describe(Fields& f) {
+    f.Method("Activate", &OneMoreChanceGUI::Activate);
+    f.Method("Deactivate", &OneMoreChanceGUI::Deactivate);
+    f.Method("OnOneMoreChanceButtonClick", &OneMoreChanceGUI::OnOneMoreChanceButtonClick);
+    f.Method("OnGameOverButtonClick", &OneMoreChanceGUI::OnGameOverButtonClick);
+}
+
+void OneMoreChanceGUI::Activate() { gameObject()->SetActive(true); }
+void OneMoreChanceGUI::Deactivate() { gameObject()->SetActive(false); }
+void OneMoreChanceGUI::OnOneMoreChanceButtonClick() { Deactivate(); }
+
+void OneMoreChanceGUI::OnGameOverButtonClick() {
+    Deactivate();
+    TavrinGameManager* manager = TavrinGameManager::instance;
+    if (!manager) return;
+    manager->oneMoreChanceUsed = true;
+    manager->StartCoroutine(manager->GameOver(0));
+}

@@ -1,0 +1,14 @@
+#include "screens/RateButton.h"
+
+#include "core/Fields.h"
+#include "services/RateManager.h"
+
+REGISTER_COMPONENT(RateButton)
+
+void RateButton::Describe(Fields& f) {
+    f.Method("OnClick", &RateButton::OnClick);
+}
+
+void RateButton::OnClick() {
+    if (RateManager::instance) RateManager::instance->ShowDoYouLikeGamePopup();
+}

@@ -1,0 +1,28 @@
+#include "screens/RestartButton.h"
+
+#include "board/Grid.h"
+#include "core/Fields.h"
+#include "core/Log.h"
+#include "game/GameStateSerializer.h"
+#include "game/TavrinGameManager.h"
+#include "prefs/PlayerPrefs.h"
+#include "services/CAdMobManager.h"
+
+REGISTER_COMPONENT(RestartButton)
+
+void RestartButton::Describe(Fields& f) { f.Method("OnClick", &RestartButton::OnClick); }
+
+void RestartButton::OnClick() {
+    TavrinGameManager* manager = TavrinGameManager::instance;
+    if (!manager) return;
+    // Leaving a game in progress costs an advert; after a game over the end
+    // of the game has already shown one (or asked for a review).
+    if (manager->gameState != TavrinGameManager::GameState::gameover) {
+        if (CAdMobManager::s_oAdMobManager) CAdMobManager::s_oAdMobManager->showInterstitial();
+        Debug::Log("----------------");
+    }
+    GameStateSerializer::SetHasToResumeGameState(false);
+    manager->StartGame(false, false);
+    if (Grid::instance) Grid::instance->adsVideoWatchedTimes = 0;
+    PlayerPrefs::SetInt("adsVideoWatchedTimes", 0);
+}

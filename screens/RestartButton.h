@@ -1,0 +1,14 @@
+#pragma once
+// RestartButton: a fresh game now.
+//   OnClick()   during play (state not gameover): an interstitial and the debug line
+//               "----------------"; then the resume flag cleared, StartGame, and the
+//               rewarded continue allowed again ("adsVideoWatchedTimes" 0)
+#include "core/Component.h"
+
+class RestartButton : public Component {
+    COMPONENT(RestartButton)
+public:
+    void OnClick();
+
+    void Describe(Fields& f) override;
+};

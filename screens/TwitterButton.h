@@ -1,0 +1,16 @@
+#pragma once
+// TwitterButton: opens the game's page.
+//   OnClick()   opens twitterURL as given
+#include <string>
+
+#include "core/Component.h"
+
+class TwitterButton : public Component {
+    COMPONENT(TwitterButton)
+public:
+    std::string twitterURL;
+
+    void OnClick();
+
+    void Describe(Fields& f) override;
+};

@@ -1,0 +1,51 @@
+#include "screens/UIMotion.h"
+
+#include "core/Time.h"
+#include "ui/Graphic.h"
+#include "ui/RectTransform.h"
+
+namespace {
+Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDelta) {
+    Vector2 d = target - current;
+    float length = d.Magnitude();
+    if (length <= maxDelta || length == 0.0f) return target;
+    return current + d / length * maxDelta;
+}
+}  // namespace
+
+Routine FadeWithoutLastStep(Ref<Graphic> renderer, float from, float to, float duration) {
+    float t = 0;
+    while (t < 1) {
+        if (!renderer) co_return;
+        renderer->SetAlpha(from + (to - from) * t);
+        t += Time::deltaTime() / duration;
+        co_await EndOfFrame();
+    }
+}
+
+Routine FadeExact(Ref<Graphic> renderer, float startAlpha, float endAlpha, float duration) {
+    float t = 0;
+    while (renderer) {
+        t += Time::deltaTime() / duration;
+        if (t >= 1) {
+            renderer->SetAlpha(endAlpha);
+            co_return;
+        }
+        renderer->SetAlpha(startAlpha + (endAlpha - startAlpha) * t);
+        co_await EndOfFrame();
+    }
+}
+
+Routine SlideAnchoredPosition(Ref<RectTransform> rect, Vector2 start, Vector2 target, SlideSpeedMode speedMode,
+                              SlideNumbers numbers) {
+    float speed = numbers.initialSpeed;
+    // Tested before each step, so a slide that starts on its target takes no frame.
+    while (rect && !(rect->anchoredPosition == target)) {
+        Vector2 at = rect->anchoredPosition;
+        if (speedMode == SlideSpeedMode::decrease) speed = Vector2::Distance(at, target) * numbers.multiplier;
+        if (speedMode == SlideSpeedMode::increase) speed = Vector2::Distance(at, start) * numbers.multiplier;
+        if (speed < numbers.minimumSpeed) speed = numbers.minimumSpeed;
+        rect->anchoredPosition = MoveTowards(at, target, speed * Time::deltaTime());
+        co_await EndOfFrame();
+    }
+}

@@ -1,0 +1,5 @@
+#include "shop/ShopGUI.h"
+
+REGISTER_COMPONENT(ShopGUI)
+
+void ShopGUI::Awake() { instance = this; }

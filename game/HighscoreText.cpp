@@ -2,7 +2,7 @@
 
 #include "core/Fields.h"
 #include "core/GameObject.h"
-#include "game/EndOfTheNextFrame.h"
+#include "game/ScoreCounting.h"
 #include "game/ScoreHandler.h"
 #include "game/ShortestNumber.h"
 #include "ui/Text.h"
@@ -31,22 +31,8 @@ void HighscoreText::Update() {
 }
 
 Routine HighscoreText::UpdateText() {
-    auto target = [] { return ScoreHandler::instance ? (float)ScoreHandler::instance->highScore : 0.0f; };
-    while (true) {
-        if (ScoreHandler::instance) {
-            bool counting = scoreToShow < target() || scoreToShow > target();
-            if (incrementDelay <= 0) {
-                scoreToShow = target();
-            } else {
-                while (counting) {
-                    counting = scoreToShow < target();
-                    if (counting) scoreToShow += 1;
-                    counting = scoreToShow > target();
-                    if (counting) scoreToShow -= 1;
-                    co_await WaitForSeconds(incrementDelay);
-                }
-            }
-        }
-        co_await EndOfTheNextFrame();
-    }
+    return CountTowardTarget(scoreToShow, incrementDelay, []() -> std::optional<float> {
+        if (!ScoreHandler::instance) return std::nullopt;
+        return (float)ScoreHandler::instance->highScore;
+    });
 }

@@ -2,7 +2,7 @@
 
 #include "core/Fields.h"
 #include "core/GameObject.h"
-#include "game/EndOfTheNextFrame.h"
+#include "game/ScoreCounting.h"
 #include "game/ScoreHandler.h"
 #include "game/ShortestNumber.h"
 #include "ui/Text.h"
@@ -30,25 +30,9 @@ void ScoreText::Update() {
     if (text) text->text = originalText + ShortestNumber(scoreToShow);
 }
 
-// After a step up the loop ends (the label is not above the score), so the
-// next step waits for the end of the frame too; a step down keeps the loop.
 Routine ScoreText::UpdateText() {
-    auto target = [] { return ScoreHandler::instance ? (float)ScoreHandler::instance->score : 0.0f; };
-    while (true) {
-        if (ScoreHandler::instance) {
-            bool counting = scoreToShow < target() || scoreToShow > target();
-            if (incrementDelay <= 0) {
-                scoreToShow = target();
-            } else {
-                while (counting) {
-                    counting = scoreToShow < target();
-                    if (counting) scoreToShow += 1;
-                    counting = scoreToShow > target();
-                    if (counting) scoreToShow -= 1;
-                    co_await WaitForSeconds(incrementDelay);
-                }
-            }
-        }
-        co_await EndOfTheNextFrame();
-    }
+    return CountTowardTarget(scoreToShow, incrementDelay, []() -> std::optional<float> {
+        if (!ScoreHandler::instance) return std::nullopt;
+        return (float)ScoreHandler::instance->score;
+    });
 }

@@ -1,0 +1,61 @@
+# Mouse helpers for the desktop scenarios. Positions are given on the game's
+# 720 x 1280 portrait screen, in pixels from its top-left corner, as they are
+# read off a screenshot; the screen fills the window.
+
+# start_game [ARGS...]: the game in a window on $work's prefs, log and dump
+start_game() {
+    "$BINARY" --prefs "$work/p.sqlite" --log "$work/log.txt" --dump "$work/dump.json" "$@" &
+    game_pid=$!
+    local wid=""
+    for _ in $(seq 1 100); do
+        wid=$(xdotool search --name "Block Puzzle" 2>/dev/null | head -1 || true)
+        [ -n "$wid" ] && break
+        sleep 0.1
+    done
+    [ -n "$wid" ] || { echo "no window"; kill "$game_pid"; exit 1; }
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+}
+
+# stop_game: closes the game as the desktop would, and waits for it to save
+stop_game() {
+    kill -TERM "$game_pid"
+    wait "$game_pid"
+}
+
+screen_x() { echo $(( X + WIDTH * $1 / 720 )); }
+screen_y() { echo $(( Y + HEIGHT * $1 / 1280 )); }
+
+# tap X Y: a short click, as a finger's tap
+tap() {
+    xdotool mousemove "$(screen_x "$1")" "$(screen_y "$2")"; sleep 0.15
+    xdotool mousedown 1; sleep 0.1
+    xdotool mouseup 1; sleep 0.2
+}
+
+# drag X1 Y1 X2 Y2: press, move in twenty steps, hold still, release
+drag() {
+    local x1 y1 x2 y2
+    x1=$(screen_x "$1"); y1=$(screen_y "$2"); x2=$(screen_x "$3"); y2=$(screen_y "$4")
+    xdotool mousemove "$x1" "$y1"; sleep 0.2
+    xdotool mousedown 1; sleep 0.2
+    for i in $(seq 1 20); do
+        xdotool mousemove $(( x1 + (x2 - x1) * i / 20 )) $(( y1 + (y2 - y1) * i / 20 )); sleep 0.03
+    done
+    sleep 0.5
+    xdotool mouseup 1; sleep 0.5
+}
+
+# log_count TEXT: how many lines of the game's log hold TEXT
+log_count() { grep -cF -- "$1" "$work/log.txt" || true; }
+
+# wait_for_log TEXT SECONDS: fails when TEXT does not reach the log in time
+wait_for_log() {
+    for _ in $(seq 1 $(( $2 * 10 ))); do
+        [ "$(log_count "$1")" -gt 0 ] && return 0
+        sleep 0.1
+    done
+    echo "\"$1\" did not reach the log in $2 s"; cat "$work/log.txt"; exit 1
+}
+
+# pref KEY: a preference of the dump written at exit
+pref() { python3 -c "import json,sys; print(json.load(open(sys.argv[1]))['prefs'][sys.argv[2]])" "$work/dump.json" "$1"; }

@@ -22,6 +22,7 @@
 #include "platform/Platform.h"
 #include "prefs/PlayerPrefs.h"
 #include "render/Camera.h"
+#include "screens/RestartButton.h"
 #include "core/Strings.h"
 
 namespace {
@@ -422,12 +423,9 @@ void Autoplay::WaitForEnd() {
     phase = Phase::WaitForPlay;
 }
 
-// What the restart button does.
+// What the restart button does after a game over.
 void Autoplay::Restart() {
-    GameStateSerializer::SetHasToResumeGameState(false);
-    TavrinGameManager::instance->StartGame(false, false);
-    Grid::instance->adsVideoWatchedTimes = 0;
-    PlayerPrefs::SetInt("adsVideoWatchedTimes", 0);
+    RestartButton::StartFreshGame();
     scoreBaselineTaken = false;
     movesInGame = 0;
 }

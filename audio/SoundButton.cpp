@@ -4,6 +4,7 @@
 #include "core/Fields.h"
 #include "core/GameObject.h"
 #include "prefs/PlayerPrefs.h"
+#include "screens/ButtonImage.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 
@@ -33,8 +34,7 @@ void SoundButton::OnClick() {
 void SoundButton::Show(bool soundOn) {
     SoundsManager::audioEnabled = soundOn;
     // The button's image: its target graphic, or the image on its own object.
-    Image* image = nullptr;
-    if (button) image = dynamic_cast<Image*>(button->targetGraphic.get());
+    Image* image = ButtonImage(button);
     if (!image) image = GetComponent<Image>();
     if (image) image->sprite = soundOn ? musicON.get() : musicOFF.get();
 }

@@ -7,15 +7,6 @@
 
 REGISTER_COMPONENT(SoundsManager)
 
-namespace {
-// A clip's name is the last part of its resource path ("Sounds/place" -> "place").
-std::string ClipName(const AudioClip* clip) {
-    const std::string& path = clip->resourcePath;
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-}  // namespace
-
 void SoundsManager::Describe(Fields& f) {
     f("baseSource", baseSource);
     f("gameSounds", gameSounds);
@@ -56,7 +47,7 @@ Routine SoundsManager::PlayAndDestroySource(Ref<AudioClip> clip) {
     if (!source || !clip) co_return;
     GameObject* copy = source->gameObject();
     copy->transform()->SetParent(transform());
-    copy->name = ClipName(clip) + "_AudioSource";
+    copy->name = clip->name() + "_AudioSource";
     source->clip = clip.get();
     source->Play();
     Ref<AudioSource> playing = source;

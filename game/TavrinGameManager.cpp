@@ -50,7 +50,9 @@ void TavrinGameManager::Awake() {
     instance = this;
 }
 
-void TavrinGameManager::Start() {
+void TavrinGameManager::Start() { StartAndResume(); }
+
+void TavrinGameManager::StartAndResume() {
     StartGame(false, false);
     ResumeGameState();
     // Only dims the restored pieces that fit nowhere; a restored position

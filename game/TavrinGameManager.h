@@ -7,6 +7,8 @@
 //   ResetGame(resetScore, resetOneMoreChance)   start sound, hand and board emptied, playing screens
 //   ResumeGameState()                           the saved board, hand and score over the running game;
 //                                               a broken save logs, clears the resume flag, reloads
+//   StartAndResume()                            StartGame, ResumeGameState, the board's dimming pass
+//                                               and the tutorial's first-time check, in that order
 // End of a game (frame routines; the caller starts them on its own component)
 //   GameOver(delay)                             0.8 s, no-more-moves popup, game-over popup, rate or
 //                                               interstitial, leaderboard report of a new best
@@ -14,9 +16,8 @@
 //                                               no-more-moves popup
 // Neither routine uses its delay; the waits are fixed.
 //
-// Scene start runs StartGame, ResumeGameState, the board's dimming pass and
-// the tutorial's first-time check, in that order. The ads manager's scene
-// start comes first (its execution order is lower).
+// Scene start and the main menu's Play run StartAndResume. The ads manager's
+// scene start comes first (its execution order is lower).
 #include "core/Component.h"
 #include "core/Ref.h"
 
@@ -32,6 +33,7 @@ public:
     void StartGame(bool resetScore, bool resetOneMoreChance);
     void ResetGame(bool resetScore, bool resetOneMoreChance);
     void ResumeGameState();
+    void StartAndResume();
     Routine GameOver(float delay);
     Routine DontWatchVideoAndWantGameOver(float delay);
 

@@ -25,14 +25,11 @@ Routine FadingPopup::OutCallHide() {
 }
 
 Routine FadingPopup::DOFadeIn(Ref<Graphic> renderer) {
-    if (renderer) renderer->SetAlpha(0);
     co_await FadeWithoutLastStep(renderer, 0, 1, fadeInSeconds);
 }
 
-// Starts like the fade-in (alpha 0, from 0, to 1) but shows to + (from - to) t,
-// so the overlay jumps to full on the first step and falls toward 0.
+// The overlay jumps to full on the first step and falls toward 0.
 Routine FadingPopup::DOFadeOut(Ref<Graphic> renderer) {
-    if (renderer) renderer->SetAlpha(0);
     co_await FadeWithoutLastStep(renderer, 1, 0, fadeOutSeconds);
     gameObject()->SetActive(false);
 }

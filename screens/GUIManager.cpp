@@ -148,15 +148,13 @@ Routine GUIManager::HideWatchVideoPanel() {
 Routine GUIManager::MoveFromToTarget(Ref<RectTransform> objectToMove, Vector3 startPosition, Vector3 targetPosition,
                                      VelocityChangeType velocityChangeType) {
     co_await SlideAnchoredPosition(objectToMove, startPosition.xy(), targetPosition.xy(),
-                                   (SlideSpeedMode)velocityChangeType, kPanelSlide);
+                                   velocityChangeType, kPanelSlide);
 }
 
 Routine GUIManager::DOFadeIn(Ref<Graphic> renderer) {
-    if (renderer) renderer->SetAlpha(0);
     co_await FadeWithoutLastStep(renderer, 0, 1, kOverlayFadeSeconds);
 }
 
 Routine GUIManager::DOFadeOut(Ref<Graphic> renderer) {
-    if (renderer) renderer->SetAlpha(1);
     co_await FadeWithoutLastStep(renderer, 1, 0, kOverlayFadeSeconds);
 }

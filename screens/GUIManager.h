@@ -28,6 +28,7 @@
 #include "core/Component.h"
 #include "core/Math.h"
 #include "core/Ref.h"
+#include "screens/UIMotion.h"
 
 class GameOverGUI;
 class GameOverPopup;
@@ -45,7 +46,7 @@ class WatchVideoToGoon;
 class GUIManager : public Component {
     COMPONENT(GUIManager)
 public:
-    enum class VelocityChangeType { constant = 0, increase = 1, decrease = 2 };
+    using VelocityChangeType = SlideSpeedMode;
 
     static inline Ref<GUIManager> instance;
     Ref<TutorialGUI> tutorialGUI;

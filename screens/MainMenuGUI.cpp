@@ -1,12 +1,10 @@
 #include "screens/MainMenuGUI.h"
 
-#include "board/Grid.h"
 #include "core/Fields.h"
 #include "core/GameObject.h"
 #include "game/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
 #include "screens/GUIManager.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/Text.h"
 
 REGISTER_COMPONENT(MainMenuGUI)
@@ -42,12 +40,7 @@ void MainMenuGUI::Show() {
 void MainMenuGUI::Hide() { gameObject()->SetActive(false); }
 
 void MainMenuGUI::OnPlayButtonClick() {
-    TavrinGameManager* manager = TavrinGameManager::instance;
-    if (!manager) return;
-    manager->StartGame(false, false);
-    manager->ResumeGameState();
-    if (Grid::instance) Grid::instance->IsGameOver();   // only dims the pieces that fit nowhere
-    if (TutorialManager::instance) TutorialManager::instance->ShowIfNeverAppeared();
+    if (TavrinGameManager::instance) TavrinGameManager::instance->StartAndResume();
 }
 
 void MainMenuGUI::OnShopButtonClick() {

@@ -40,10 +40,9 @@ Routine NoMoreMovesPopUp::DOAnimateNoMoreMovesTextRect() {
 Routine NoMoreMovesPopUp::MoveFromToTarget(Ref<RectTransform> objectToMove, Vector3 startPosition,
                                            Vector3 targetPosition, VelocityChangeType velocityChangeType) {
     co_await SlideAnchoredPosition(objectToMove, startPosition.xy(), targetPosition.xy(),
-                                   (SlideSpeedMode)velocityChangeType, kMessageSlide);
+                                   velocityChangeType, kMessageSlide);
 }
 
 Routine NoMoreMovesPopUp::DOFadeIn(Ref<Graphic> renderer) {
-    if (renderer) renderer->SetAlpha(0);
     co_await FadeWithoutLastStep(renderer, 0, 1, fadeInDuration);
 }

@@ -12,6 +12,7 @@
 #include "core/Component.h"
 #include "core/Math.h"
 #include "core/Ref.h"
+#include "screens/UIMotion.h"
 
 class Graphic;
 class RectTransform;
@@ -19,7 +20,7 @@ class RectTransform;
 class NoMoreMovesPopUp : public Component {
     COMPONENT(NoMoreMovesPopUp)
 public:
-    enum class VelocityChangeType { constant = 0, increase = 1, decrease = 2 };
+    using VelocityChangeType = SlideSpeedMode;
 
     float fadeInDuration = 0;
     Ref<Graphic> backgroundOverlay;

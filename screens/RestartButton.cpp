@@ -21,8 +21,12 @@ void RestartButton::OnClick() {
         if (CAdMobManager::s_oAdMobManager) CAdMobManager::s_oAdMobManager->showInterstitial();
         Debug::Log("----------------");
     }
+    StartFreshGame();
+}
+
+void RestartButton::StartFreshGame() {
     GameStateSerializer::SetHasToResumeGameState(false);
-    manager->StartGame(false, false);
+    TavrinGameManager::instance->StartGame(false, false);
     if (Grid::instance) Grid::instance->adsVideoWatchedTimes = 0;
     PlayerPrefs::SetInt("adsVideoWatchedTimes", 0);
 }

@@ -4,15 +4,6 @@
 #include "ui/Graphic.h"
 #include "ui/RectTransform.h"
 
-namespace {
-Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDelta) {
-    Vector2 d = target - current;
-    float length = d.Magnitude();
-    if (length <= maxDelta || length == 0.0f) return target;
-    return current + d / length * maxDelta;
-}
-}  // namespace
-
 Routine FadeWithoutLastStep(Ref<Graphic> renderer, float from, float to, float duration) {
     float t = 0;
     while (t < 1) {
@@ -45,7 +36,7 @@ Routine SlideAnchoredPosition(Ref<RectTransform> rect, Vector2 start, Vector2 ta
         if (speedMode == SlideSpeedMode::decrease) speed = Vector2::Distance(at, target) * numbers.multiplier;
         if (speedMode == SlideSpeedMode::increase) speed = Vector2::Distance(at, start) * numbers.multiplier;
         if (speed < numbers.minimumSpeed) speed = numbers.minimumSpeed;
-        rect->anchoredPosition = MoveTowards(at, target, speed * Time::deltaTime());
+        rect->anchoredPosition = Vector3::MoveTowards(at, target, speed * Time::deltaTime()).xy();
         co_await EndOfFrame();
     }
 }

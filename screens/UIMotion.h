@@ -22,8 +22,7 @@
 class Graphic;
 class RectTransform;
 
-// How the speed of a slide changes; the same values as every class's own
-// VelocityChangeType (constant 0, increase 1, decrease 2).
+// How the speed of a slide changes; each sliding class names it VelocityChangeType.
 enum class SlideSpeedMode { constant = 0, increase = 1, decrease = 2 };
 
 // The three numbers of a slide, set on its first step (UI units and units per second).

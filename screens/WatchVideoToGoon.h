@@ -18,6 +18,7 @@
 #include "core/Component.h"
 #include "core/Math.h"
 #include "core/Ref.h"
+#include "screens/UIMotion.h"
 
 class Graphic;
 class RectTransform;
@@ -25,7 +26,7 @@ class RectTransform;
 class WatchVideoToGoon : public Component {
     COMPONENT(WatchVideoToGoon)
 public:
-    enum class VelocityChangeType { constant = 0, increase = 1, decrease = 2 };
+    using VelocityChangeType = SlideSpeedMode;
 
     static inline Ref<WatchVideoToGoon> instance;
     Ref<Graphic> backgroundOverlay;    // used by Show only

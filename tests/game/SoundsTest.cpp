@@ -18,8 +18,7 @@ std::vector<std::string> TemporarySources() {
 }
 
 std::string SourceNameOf(size_t clipIndex) {
-    const std::string& path = SoundsManager::instance->gameSounds[clipIndex]->resourcePath;
-    return path.substr(path.rfind('/') + 1) + "_AudioSource";
+    return SoundsManager::instance->gameSounds[clipIndex]->name() + "_AudioSource";
 }
 }  // namespace
 

@@ -40,7 +40,7 @@ Image EmptyCell() {
     Image image = Canvas();
     Painter painter(image);
     Rect r = CellBlockRect();
-    auto slot = [r](Vec2 p) { return Sdf::Box(p, r, 12.0f); };
+    Shape slot = Sdf::RoundBox(r, 12.0f);
     // A slot pressed into the board: darker at the top where its wall shades it.
     painter.Fill(slot, Paints::Vertical(r.Top(), r.Bottom(), Darken(Palette::cellFace, 0.22f), Palette::cellFace));
     painter.Fill([&](Vec2 p) { return std::fabs(slot(p) + 1.0f) - 1.0f; },
@@ -52,7 +52,7 @@ Image Highlight() {
     Image image = Canvas();
     Painter painter(image);
     Rect r = CellBlockRect();
-    auto lit = [r](Vec2 p) { return Sdf::Box(p, r, 12.0f); };
+    Shape lit = Sdf::RoundBox(r, 12.0f);
     // Bright at the rim and fading inwards, as if the cell were lit from below.
     painter.Fill(lit, [&](Vec2 p) {
         float depth = -lit(p);
@@ -66,7 +66,7 @@ Image Preview() {
     Image image = Canvas();
     Painter painter(image);
     Rect r = CellBlockRect();
-    auto ghost = [r](Vec2 p) { return Sdf::Box(p, r, 12.0f); };
+    Shape ghost = Sdf::RoundBox(r, 12.0f);
     painter.Fill(ghost, Gray(1.0f, 0.32f));
     painter.Stroke(Sdf::Grow(ghost, -2.5f), 5.0f, Gray(1.0f, 0.9f));
     return image;
@@ -76,7 +76,7 @@ Image SpawnPoint() {
     Image image(260, 260);
     Painter painter(image);
     Rect r = Rect{0, 0, 260, 260}.Inset(6.0f);
-    auto slot = [r](Vec2 p) { return Sdf::Box(p, r, 36.0f); };
+    Shape slot = Sdf::RoundBox(r, 36.0f);
     painter.Fill(slot, Gray(1.0f, 0.045f));
     painter.Stroke(Sdf::Grow(slot, -2.0f), 3.0f, Gray(1.0f, 0.10f));
     return image;
@@ -87,7 +87,7 @@ Image BoardFrame() {
     Image image(840, 840);
     Painter painter(image);
     Rect r{0, 0, 840, 840};
-    auto tray = [r](Vec2 p) { return Sdf::Box(p, r.Inset(1.0f), 30.0f); };
+    Shape tray = Sdf::RoundBox(r.Inset(1.0f), 30.0f);
     painter.Fill(tray, WithAlpha(Palette::boardPanel, 0.9f));
     painter.Stroke(Sdf::Grow(tray, -2.0f), 3.0f, WithAlpha(Palette::cellRim, 0.55f));
     return image;

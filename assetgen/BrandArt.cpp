@@ -11,6 +11,7 @@
 #include "Palette.h"
 #include "SampledField.h"
 #include "TextArt.h"
+#include "UiArt.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ Image SplashLogo() {
     Image image(400, 400);
     Painter painter(image);
     Rect tile{30, 26, 340, 340};
-    auto square = [tile](Vec2 p) { return Sdf::Box(p, tile, 78); };
+    Shape square = Sdf::RoundBox(tile, 78);
     painter.Shadow(square, {0, 10}, 9.0f, Gray(0.0f, 0.5f));
     painter.Fill(square, Paints::Linear({tile.x, tile.y}, {tile.Right(), tile.Bottom()}, Hex(0x4A5BFF), Hex(0x8E3CE0)));
     painter.Stroke(Sdf::Grow(square, -4.0f), 6.0f, Gray(1.0f, 0.22f));
@@ -95,7 +96,7 @@ Image SplashLogo() {
             Rect r = Rect{origin.x + col * cell, origin.y + row * cell, cell, cell}.Inset(3.0f);
             char k = layout[row][col];
             if (k == '.') {
-                painter.Fill([r](Vec2 p) { return Sdf::Box(p, r, 11); }, Gray(0.0f, 0.22f));
+                painter.Fill(Sdf::RoundBox(r, 11), Gray(0.0f, 0.22f));
                 continue;
             }
             DrawBlock(painter, r, colours.at(k));
@@ -103,7 +104,7 @@ Image SplashLogo() {
     }
     // The missing block, floating down into its gap.
     Rect falling = Rect{origin.x + cell, origin.y - cell * 0.72f, cell, cell}.Inset(3.0f);
-    painter.Shadow([falling](Vec2 p) { return Sdf::Box(p, falling, 11); }, {0, 8}, 6.0f, Gray(0.0f, 0.35f));
+    painter.Shadow(Sdf::RoundBox(falling, 11), {0, 8}, 6.0f, Gray(0.0f, 0.35f));
     DrawBlock(painter, falling, Palette::purple);
     return image;
 }
@@ -115,20 +116,12 @@ Image Badge(const FontOutline& font) {
     DrawCrown(painter, {220, 92}, 1.35f);
     // Ribbon with the words.
     Color front = Palette::ribbon;
-    std::vector<Vec2> leftTail{{8, 198}, {84, 198}, {84, 282}, {8, 282}, {30, 240}};
-    std::vector<Vec2> rightTail;
-    for (Vec2 v : leftTail) rightTail.push_back({440 - v.x, v.y});
-    Rect band{56, 170, 328, 92};
-    auto shape = [&](Vec2 p) {
-        return std::min({Sdf::Polygon(p, leftTail), Sdf::Polygon(p, rightTail), Sdf::Box(p, band, 8)});
-    };
-    painter.Shadow(shape, {0, 6}, 4.0f, Gray(0.0f, 0.4f));
-    painter.Fill(Sdf::Grow(shape, 4.0f), Gray(1.0f));
-    painter.Fill([&](Vec2 p) { return Sdf::Polygon(p, leftTail); }, Darken(front, 0.22f));
-    painter.Fill([&](Vec2 p) { return Sdf::Polygon(p, rightTail); }, Darken(front, 0.22f));
-    painter.Fill([&](Vec2 p) { return Sdf::Polygon(p, {{56, 262}, {84, 262}, {84, 282}}); }, Darken(front, 0.5f));
-    painter.Fill([&](Vec2 p) { return Sdf::Polygon(p, {{384, 262}, {356, 262}, {356, 282}}); }, Darken(front, 0.5f));
-    painter.Fill([&](Vec2 p) { return Sdf::Box(p, band, 8); },
+    Ribbon ribbon({{8, 198}, {84, 198}, {84, 282}, {8, 282}, {30, 240}}, 440, {56, 170, 328, 92}, 8);
+    Rect band = ribbon.band;
+    painter.Shadow(ribbon, {0, 6}, 4.0f, Gray(0.0f, 0.4f));
+    painter.Fill(Sdf::Grow(ribbon, 4.0f), Gray(1.0f));
+    DrawRibbonTails(painter, ribbon, front);
+    painter.Fill(Sdf::RoundBox(band, 8),
                  Paints::Vertical(band.Top(), band.Bottom(), Lighten(front, 0.2f), Darken(front, 0.08f)));
     TextStyle words;
     words.fillTop = Gray(1.0f);

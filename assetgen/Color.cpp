@@ -15,5 +15,3 @@ Color Lighten(Color c, float t) { return Mix(c, Color{1.0f, 1.0f, 1.0f, c.a}, t)
 Color Darken(Color c, float t) { return {c.r * (1.0f - t), c.g * (1.0f - t), c.b * (1.0f - t), c.a}; }
 
 Color WithAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
-
-Color Tint(Color c, Color t) { return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a}; }

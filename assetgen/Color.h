@@ -19,4 +19,3 @@ Color Mix(Color a, Color b, float t);
 Color Lighten(Color c, float t);   // toward white by t, alpha kept
 Color Darken(Color c, float t);    // toward black by t, alpha kept
 Color WithAlpha(Color c, float a);
-Color Tint(Color c, Color t);

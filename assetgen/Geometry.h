@@ -23,11 +23,6 @@ inline Vec2 operator/(Vec2 a, float s) { return {a.x / s, a.y / s}; }
 inline float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 inline float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 inline float Length(Vec2 a) { return std::sqrt(Dot(a, a)); }
-inline Vec2 Normalize(Vec2 a) {
-    float l = Length(a);
-    return l > 0.0f ? a / l : Vec2{0.0f, 0.0f};
-}
-inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 
 // Turns p about centre; positive angles turn clockwise on screen (y is down).
 inline Vec2 Rotate(Vec2 p, Vec2 centre, float radians) {
@@ -49,5 +44,4 @@ struct Rect {
     float Top() const { return y; }
     float Bottom() const { return y + h; }
     Rect Inset(float d) const { return {x + d, y + d, w - 2.0f * d, h - 2.0f * d}; }
-    Rect Offset(Vec2 v) const { return {x + v.x, y + v.y, w, h}; }
 };

@@ -21,7 +21,6 @@ public:
 
     // Source-over composite of a straight colour whose alpha is scaled by coverage.
     void BlendOver(int x, int y, Color color, float coverage);
-    const Color& At(int x, int y) const { return pixels[Index(x, y)]; }
 
     // Shifts each pixel by less than one 8-bit step in a fixed 4 x 4 pattern; a
     // repeating pattern compresses far better in PNG than random noise would.

@@ -20,10 +20,6 @@ class Painter {
 public:
     explicit Painter(Image& target) : image(target) {}
 
-    Image& Target() { return image; }
-    float Width() const { return static_cast<float>(image.Width()); }
-    float Height() const { return static_cast<float>(image.Height()); }
-
     void Fill(const Shape& shape, const Paint& paint);
     void Fill(const Shape& shape, Color color);
     void Stroke(const Shape& shape, float width, Color color);

@@ -70,12 +70,12 @@ float SmoothUnion(float a, float b, float k) {
     return b + (a - b) * h - k * h * (1.0f - h);
 }
 
-Shape Grow(Shape shape, float d) {
-    return [shape = std::move(shape), d](Vec2 p) { return shape(p) - d; };
+Shape RoundBox(Rect r, float radius) {
+    return [r, radius](Vec2 p) { return Box(p, r, radius); };
 }
 
-Shape Moved(Shape shape, Vec2 offset) {
-    return [shape = std::move(shape), offset](Vec2 p) { return shape(p - offset); };
+Shape Grow(Shape shape, float d) {
+    return [shape = std::move(shape), d](Vec2 p) { return shape(p) - d; };
 }
 
 }  // namespace Sdf

@@ -27,12 +27,10 @@ float Ring(Vec2 p, Vec2 c, float radius, float width);
 // A ring limited to the angles from..to (radians, clockwise from +x), with round ends.
 float Arc(Vec2 p, Vec2 c, float radius, float width, float from, float to);
 
-inline float Union(float a, float b) { return a < b ? a : b; }
-inline float Intersect(float a, float b) { return a > b ? a : b; }
 inline float Subtract(float a, float b) { return a > -b ? a : -b; }
 float SmoothUnion(float a, float b, float k);
 
+Shape RoundBox(Rect r, float radius);   // Box as a Shape
 Shape Grow(Shape shape, float d);
-Shape Moved(Shape shape, Vec2 offset);
 
 }  // namespace Sdf

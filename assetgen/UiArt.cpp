@@ -8,9 +8,6 @@
 
 namespace {
 
-Shape RoundBox(Rect r, float radius) {
-    return [r, radius](Vec2 p) { return Sdf::Box(p, r, radius); };
-}
 
 // A pill that stands on a darker lip; pressing it sinks the face onto the lip.
 Image Button(bool pressed) {
@@ -19,10 +16,10 @@ Image Button(bool pressed) {
     float sink = pressed ? 6.0f : 0.0f;
     Rect body{10, 8 + sink, 300, 100 - sink};
     Rect face{10, 8 + sink, 300, 88};
-    painter.Shadow(RoundBox(body, 50), {0, pressed ? 3.0f : 7.0f}, 6.0f, Gray(0.0f, 0.35f));
-    painter.Fill(RoundBox(body, 50), Gray(0.66f));
+    painter.Shadow(Sdf::RoundBox(body, 50), {0, pressed ? 3.0f : 7.0f}, 6.0f, Gray(0.0f, 0.35f));
+    painter.Fill(Sdf::RoundBox(body, 50), Gray(0.66f));
     float top = pressed ? 0.90f : 1.0f, bottom = pressed ? 0.80f : 0.88f;
-    painter.Fill(RoundBox(face, 44), Paints::Vertical(face.Top(), face.Bottom(), Gray(top), Gray(bottom)));
+    painter.Fill(Sdf::RoundBox(face, 44), Paints::Vertical(face.Top(), face.Bottom(), Gray(top), Gray(bottom)));
     painter.Fill([&](Vec2 p) { return Sdf::Capsule(p, {52, face.y + 20}, {268, face.y + 20}, 8); }, Gray(1.0f, 0.55f));
     return image;
 }
@@ -32,7 +29,7 @@ Image Panel() {
     Painter painter(image);
     Rect r = Rect{0, 0, 600, 720}.Inset(12.0f);
     r.h -= 6.0f;
-    Shape body = RoundBox(r, 44);
+    Shape body = Sdf::RoundBox(r, 44);
     painter.Shadow(body, {0, 8}, 6.0f, Gray(0.0f, 0.45f));
     painter.Fill(body, Paints::Vertical(r.Top(), r.Bottom(), Palette::panelTop, Palette::panelBottom));
     painter.Stroke(Sdf::Grow(body, -3.5f), 7.0f, Palette::panelBorder);
@@ -47,25 +44,15 @@ Image Overlay() {
 }
 
 // The title banner of popups: a front band over two notched tails.
-Image Ribbon() {
+Image RibbonSprite() {
     Image image(560, 130);
     Painter painter(image);
     Color front = Palette::ribbon;
-    std::vector<Vec2> leftTail{{6, 38}, {100, 38}, {100, 114}, {6, 114}, {30, 76}};
-    std::vector<Vec2> rightTail;
-    for (Vec2 v : leftTail) rightTail.push_back({560 - v.x, v.y});
-    Rect band{70, 12, 420, 82};
-    auto all = [&](Vec2 p) {
-        return std::min({Sdf::Polygon(p, leftTail), Sdf::Polygon(p, rightTail), Sdf::Box(p, band, 6)});
-    };
-    painter.Shadow(all, {0, 5}, 4.0f, Gray(0.0f, 0.35f));
-    painter.Fill([&](Vec2 p) { return Sdf::Polygon(p, leftTail); }, Darken(front, 0.22f));
-    painter.Fill([&](Vec2 p) { return Sdf::Polygon(p, rightTail); }, Darken(front, 0.22f));
-    std::vector<Vec2> leftFold{{70, 94}, {100, 94}, {100, 114}};
-    std::vector<Vec2> rightFold{{490, 94}, {460, 94}, {460, 114}};
-    painter.Fill([&](Vec2 p) { return Sdf::Polygon(p, leftFold); }, Darken(front, 0.5f));
-    painter.Fill([&](Vec2 p) { return Sdf::Polygon(p, rightFold); }, Darken(front, 0.5f));
-    painter.Fill(RoundBox(band, 6), Paints::Vertical(band.Top(), band.Bottom(), Lighten(front, 0.18f), Darken(front, 0.06f)));
+    Ribbon ribbon({{6, 38}, {100, 38}, {100, 114}, {6, 114}, {30, 76}}, 560, {70, 12, 420, 82}, 6);
+    Rect band = ribbon.band;
+    painter.Shadow(ribbon, {0, 5}, 4.0f, Gray(0.0f, 0.35f));
+    DrawRibbonTails(painter, ribbon, front);
+    painter.Fill(Sdf::RoundBox(band, 6), Paints::Vertical(band.Top(), band.Bottom(), Lighten(front, 0.18f), Darken(front, 0.06f)));
     painter.Fill([&](Vec2 p) { return Sdf::Box(p, {band.x + 12, band.y + 8, band.w - 24, 10}, 5); }, Gray(1.0f, 0.25f));
     painter.Fill([&](Vec2 p) { return Sdf::Box(p, {band.x, band.Bottom() - 8, band.w, 8}, 3); }, WithAlpha(Darken(front, 0.35f), 0.6f));
     return image;
@@ -74,7 +61,7 @@ Image Ribbon() {
 Image ScoreBox() {
     Image image(300, 110);
     Painter painter(image);
-    Shape box = RoundBox(Rect{0, 0, 300, 110}.Inset(3.0f), 30);
+    Shape box = Sdf::RoundBox(Rect{0, 0, 300, 110}.Inset(3.0f), 30);
     painter.Fill(box, Gray(0.0f, 0.28f));
     painter.Stroke(Sdf::Grow(box, -1.0f), 2.0f, Gray(1.0f, 0.12f));
     return image;
@@ -84,7 +71,7 @@ Image ProgressBack() {
     Image image(520, 44);
     Painter painter(image);
     Rect r = Rect{0, 0, 520, 44}.Inset(1.0f);
-    Shape pill = RoundBox(r, 21);
+    Shape pill = Sdf::RoundBox(r, 21);
     painter.Fill(pill, Paints::Vertical(r.Top(), r.Bottom(), Darken(Palette::boardPanel, 0.3f), Palette::boardPanel));
     painter.Stroke(Sdf::Grow(pill, -1.0f), 2.0f, Palette::cellRim);
     return image;
@@ -95,7 +82,7 @@ Image ProgressFill() {
     Image image(520, 44);
     Painter painter(image);
     Rect r = Rect{0, 0, 520, 44}.Inset(5.0f);
-    Shape pill = RoundBox(r, 17);
+    Shape pill = Sdf::RoundBox(r, 17);
     painter.Fill(pill, Paints::Linear({r.Left(), 0}, {r.Right(), 0}, Palette::progressStart, Palette::progressEnd));
     painter.Fill([&](Vec2 p) { return std::max(pill(p), r.Bottom() - 8.0f - p.y); }, Gray(0.0f, 0.15f));
     painter.Fill([&](Vec2 p) { return Sdf::Capsule(p, {r.Left() + 14, r.y + 9}, {r.Right() - 14, r.y + 9}, 3.5f); },
@@ -105,12 +92,38 @@ Image ProgressFill() {
 
 }  // namespace
 
+namespace {
+std::vector<Vec2> Mirrored(const std::vector<Vec2>& points, float width) {
+    std::vector<Vec2> out;
+    for (Vec2 v : points) out.push_back({width - v.x, v.y});
+    return out;
+}
+}  // namespace
+
+Ribbon::Ribbon(std::vector<Vec2> tail, float width, Rect band, float radius)
+    : leftTail(std::move(tail)), band(band), radius(radius) {
+    rightTail = Mirrored(leftTail, width);
+    leftFold = {{band.x, band.Bottom()}, {leftTail[1].x, band.Bottom()}, {leftTail[1].x, leftTail[2].y}};
+    rightFold = Mirrored(leftFold, width);
+}
+
+float Ribbon::operator()(Vec2 p) const {
+    return std::min({Sdf::Polygon(p, leftTail), Sdf::Polygon(p, rightTail), Sdf::Box(p, band, radius)});
+}
+
+void DrawRibbonTails(Painter& painter, const Ribbon& ribbon, Color front) {
+    painter.Fill([&](Vec2 p) { return Sdf::Polygon(p, ribbon.leftTail); }, Darken(front, 0.22f));
+    painter.Fill([&](Vec2 p) { return Sdf::Polygon(p, ribbon.rightTail); }, Darken(front, 0.22f));
+    painter.Fill([&](Vec2 p) { return Sdf::Polygon(p, ribbon.leftFold); }, Darken(front, 0.5f));
+    painter.Fill([&](Vec2 p) { return Sdf::Polygon(p, ribbon.rightFold); }, Darken(front, 0.5f));
+}
+
 void WriteUiSprites(SpriteWriter& writer) {
     writer.Write("ui_button", Button(false));
     writer.Write("ui_button_pressed", Button(true));
     writer.Write("ui_panel", Panel());
     writer.Write("ui_overlay", Overlay());
-    writer.Write("ui_ribbon", Ribbon());
+    writer.Write("ui_ribbon", RibbonSprite());
     writer.Write("ui_score_box", ScoreBox());
     writer.Write("progress_bar_bg", ProgressBack());
     writer.Write("progress_bar_fill", ProgressFill());

@@ -192,17 +192,11 @@ size_t InterstitialsShown() {
 }
 
 
-std::vector<std::string> TemplateNames() {
-    std::vector<std::string> names;
-    for (auto& t : TetrimoSpawner::instance->spawnableTetrimos)
-        if (t) names.push_back(t->name());
-    return names;
-}
 
 // The saved board, hand and score against the live game; faults as text.
 void CheckSavedGame(std::vector<std::string>& faults) {
     Grid* grid = Grid::instance;
-    auto names = TemplateNames();
+    auto names = TetrimoSpawner::instance->SpawnableTetrimoNames();
     for (auto& cell : grid->gridPieces)
         if (cell->isFilled && std::find(names.begin(), names.end(), cell->tetrimoPieceThatFillsMeName) == names.end())
             faults.push_back("cell" + cell->name() + " names no template: \"" + cell->tetrimoPieceThatFillsMeName + "\"");

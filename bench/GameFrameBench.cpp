@@ -7,31 +7,29 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
 
-#include "audio/Audio.h"
+#include "app/Backends.h"
 #include "core/Log.h"
 #include "core/Resources.h"
 #include "core/SceneManager.h"
 #include "core/World.h"
 #include "engine/Engine.h"
 #include "input/Input.h"
-#include "physics/Physics2D.h"
-#include "platform/Platform.h"
 #include "prefs/PlayerPrefs.h"
 #include "render/Renderer.h"
-#include "ui/EventSystem.h"
 
 namespace {
 void BM_GameFrameDuringADrag(benchmark::State& state) {
     Debug::SetQuiet(true);
     Resources::SetAssetsDir(BLOCKPUZZLE_DEFAULT_ASSETS_DIR);
     PlayerPrefs::Open(":memory:");
-    Renderer::Install(true);
-    EventSystem::Install();
-    Physics2D::Install();
-    Audio::Install(true);
-    Platform::InstallScripted();
-    Engine::SetRenderEveryFrame(true);
+    std::string error;
+    if (!Backends::Install(true, "", error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Engine::SetRenderEveryFrame(true);   // every frame drawn, as on the desktop
     SceneManager::LoadSceneNow("Game");
     for (int i = 0; i < 90; ++i) Engine::RunFrame(1.0 / 60);   // the deal settles
     double worst = 0, total = 0;

@@ -11,14 +11,6 @@ namespace {
 constexpr float kLatticeTolerance = 1e-4f;
 // How far from the board (in cell pitches) the neighbourhood lookup is used.
 constexpr float kNearMarginInPitches = 64.0f;
-
-float Distance(Vector3 a, Vector3 b) { return Vector3::Distance(a, b); }
-
-// The squared distance as Vector3::Distance forms it before its square root.
-float SquaredDistance(Vector3 a, Vector3 b) {
-    Vector3 d = a - b;
-    return d.x * d.x + d.y * d.y + d.z * d.z;
-}
 }  // namespace
 
 void CellLattice::Rebuild(const std::vector<Ref<GridPiece>>& cells, int rows, int columns) {
@@ -71,9 +63,9 @@ bool CellLattice::Near(Vector3 point) const {
 
 int CellLattice::FullWalk(Vector3 point, const std::vector<Ref<GridPiece>>& cells) const {
     int best = 0;
-    float bestDistance = Distance(cells[0]->transform()->position(), point);
+    float bestDistance = Vector3::Distance(cells[0]->transform()->position(), point);
     for (int i = 0; i < (int)cells.size(); ++i) {
-        float d = Distance(cells[i]->transform()->position(), point);
+        float d = Vector3::Distance(cells[i]->transform()->position(), point);
         if (d < bestDistance) {
             bestDistance = d;
             best = i;
@@ -106,21 +98,14 @@ int CellLattice::Nearest(Vector3 point, const std::vector<Ref<GridPiece>>& cells
     // The walk over all cells starts with cell 0 as the best; a nearer cell
     // must be strictly nearer. Walking these cells in list order with the
     // same comparison gives the same cell, since only they can hold the
-    // smallest distance. A square root is taken only for a smaller squared
-    // distance: the root is monotonic, so a squared distance that is not
-    // smaller can never give a strictly smaller distance, while a smaller one
-    // may still round to an equal distance (a tie, which the earlier cell keeps).
+    // smallest distance.
     int best = rFirst * columnCount + cFirst;
-    float bestSquared = SquaredDistance(positions[best], point);
-    float bestDistance = std::sqrt(bestSquared);
+    float bestDistance = Vector3::Distance(positions[best], point);
     for (int r = rFirst; r <= rLast; ++r)
         for (int c = cFirst; c <= cLast; ++c) {
             int i = r * columnCount + c;
-            float squared = SquaredDistance(positions[i], point);
-            if (squared >= bestSquared) continue;
-            float d = std::sqrt(squared);
+            float d = Vector3::Distance(positions[i], point);
             if (d < bestDistance) {
-                bestSquared = squared;
                 bestDistance = d;
                 best = i;
             }

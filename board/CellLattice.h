@@ -29,7 +29,6 @@ public:
     // so whether the cells are still in place is checked once, at the start.
     void BeginScan(const std::vector<Ref<GridPiece>>& cells);
     void EndScan();
-    bool IsRegular() const { return regular; }
 
 private:
     int FullWalk(Vector3 point, const std::vector<Ref<GridPiece>>& cells) const;

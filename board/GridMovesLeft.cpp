@@ -12,6 +12,7 @@
 #include "pieces/TetrimoSpawner.h"
 #include "prefs/PlayerPrefs.h"
 #include "screens/GUIManager.h"
+#include "services/CAdMobManager.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {
@@ -22,8 +23,6 @@ constexpr int kContinueLines = 3;
 void SetAlpha(Tetrimo* piece, float alpha) {
     for (auto& block : piece->tetrimoPieces) block->setAlpha(alpha);
 }
-
-bool TutorialShowing() { return TutorialManager::instance && TutorialManager::instance->isShowingTutorial; }
 }  // namespace
 
 bool Grid::IsGameOver() {
@@ -54,6 +53,23 @@ void Grid::Update() {
     PlayerPrefs::SetInt("watchAdsVideoFinish", 0);
 }
 
+// The routine of the end of a game runs on the component that decided it
+// (the input handler after a move, the spawner after a deal).
+void Grid::DecideEndOfTurn(Component& host, bool over, float gameOverDelay) {
+    if (!over) {
+        Debug::Log("GAME CAN CONTINUE");
+        return;
+    }
+    CAdMobManager* ads = CAdMobManager::s_oAdMobManager;
+    if (PlayerPrefs::GetInt("adsVideoWatchedTimes", 0) <= 0 && ads && ads->IsRewardBasedVideoLoaded()) {
+        if (GUIManager::instance) GUIManager::instance->showWatchVideoToGoon();
+    } else {
+        if (ads) ads->RequestRewardBasedVideo();
+        if (TavrinGameManager::instance) host.StartCoroutine(TavrinGameManager::instance->GameOver(gameOverDelay));
+    }
+    Debug::Log("GAME OVER");
+}
+
 void Grid::TestGO() {
     SystemRandom random;
     int a = random.Next(0, 6);
@@ -64,7 +80,7 @@ void Grid::TestGO() {
     ClearAllCompletedRowsAndColumns(chosen);
 
     TetrimoSpawner* spawner = TetrimoSpawner::instance;
-    bool over = IsGameOver() && !spawner->HasToSpawnNewTetrimos() && !TutorialShowing();
+    bool over = IsGameOver() && !spawner->HasToSpawnNewTetrimos() && !TutorialManager::IsShowing();
     TavrinGameManager* manager = TavrinGameManager::instance;
     if (!over) {
         Debug::Log("GAME CAN CONTINUE");
@@ -74,8 +90,8 @@ void Grid::TestGO() {
         Debug::Log("已经用了一次机会了，但是还是：--------------------GAME OVER");
         if (manager) StartCoroutine(manager->GameOver(1.0f));
     }
-    if (!TutorialShowing()) GameStateSerializer::SaveCurrentState(Grid::instance, spawner, ScoreHandler::instance);
-    if (!TutorialShowing() && spawner->HasToSpawnNewTetrimos()) StartCoroutine(spawner->TetrimoSpawnRoutine(true, true));
+    if (!TutorialManager::IsShowing()) GameStateSerializer::SaveCurrentState(Grid::instance, spawner, ScoreHandler::instance);
+    if (!TutorialManager::IsShowing() && spawner->HasToSpawnNewTetrimos()) StartCoroutine(spawner->TetrimoSpawnRoutine(true, true));
     if (InputHandler::instance) InputHandler::instance->ok = true;
     refreshShaders();
 }

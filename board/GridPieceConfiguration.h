@@ -14,11 +14,12 @@
 #include <vector>
 
 #include "board/BoardConfigurationError.h"
+#include "core/Strings.h"
 
 class GridPieceConfiguration {
 public:
     explicit GridPieceConfiguration(const std::string& serializedString) {
-        std::vector<std::string> parts = Split(serializedString);
+        std::vector<std::string> parts = SplitAt(serializedString, ',');
         if (parts.size() < 2)
             throw BoardConfigurationError("board entry \"" + serializedString + "\" has no \",\"");
         _activationState = parts[0] == "1";
@@ -31,16 +32,6 @@ public:
     void SetTetrimoThatFillsName(const std::string& value) { _tetrimoThatFillsName = value; }
 
 private:
-    // Empty parts are kept, as the saved texts rely on them (",," is three parts).
-    static std::vector<std::string> Split(const std::string& text) {
-        std::vector<std::string> parts(1);
-        for (char ch : text) {
-            if (ch == ',') parts.emplace_back();
-            else parts.back() += ch;
-        }
-        return parts;
-    }
-
     std::string _tetrimoThatFillsName;
     bool _activationState = false;
 };

@@ -29,15 +29,6 @@ void ShowScoreAtOnce(int score) {
         if (hud->scoreText) hud->scoreText->scoreToShow = (float)score;
 }
 
-// The names a saved game may give a cell or a spawn point: the templates the
-// spawner deals. Checking against this list, instead of handing a stored text
-// to a resource path, keeps saved data from naming anything else.
-std::vector<std::string> TemplateNames(TetrimoSpawner* spawner) {
-    std::vector<std::string> names;
-    for (auto& t : spawner->spawnableTetrimos)
-        if (t) names.push_back(t->name());
-    return names;
-}
 }  // namespace
 
 void TavrinGameManager::Describe(Fields& f) {
@@ -67,8 +58,7 @@ void TavrinGameManager::StartGame(bool, bool) {
     ScoreHandler* scores = ScoreHandler::instance;
     scores->score = 0;
     ShowScoreAtOnce(0);
-    scores->numberOfGames += 1;
-    PlayerPrefs::SetInt(scores->numberOfGamesPlayerPrefsName, scores->numberOfGames);
+    scores->incrementNumberOfGames();
     gameState = GameState::game;
     // A pending save is left for ResumeGameState; otherwise the fresh game is
     // what a restart of the application brings back.
@@ -98,7 +88,7 @@ void TavrinGameManager::ResumeGameState() {
         // Every shape fault is found before anything is applied; the board's
         // own failures (a missing template) are caught the same way.
         std::string fault = GameStateSerializer::FindSavedGameFault(
-            (int)grid->gridPieces.size(), (int)spawner->tetrimoSpawnPoints.size(), TemplateNames(spawner));
+            (int)grid->gridPieces.size(), (int)spawner->tetrimoSpawnPoints.size(), spawner->SpawnableTetrimoNames());
         if (!fault.empty()) throw BoardConfigurationError(fault);
         grid->SetGridByConfiguration(GameStateSerializer::LoadGridConfiguration());
         spawner->SetSpawnedTetrimosByConfiguration(GameStateSerializer::LoadSpawnerConfiguration());

@@ -13,22 +13,10 @@
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoSpawnPoint.h"
 #include "pieces/TetrimoSpawner.h"
-#include "prefs/PlayerPrefs.h"
 #include "render/Camera.h"
-#include "screens/GUIManager.h"
-#include "services/CAdMobManager.h"
 #include "tutorial/TutorialManager.h"
 
 REGISTER_COMPONENT(InputHandler)
-
-namespace {
-bool TutorialIsShowing() { return TutorialManager::instance && TutorialManager::instance->isShowingTutorial; }
-
-bool ContinueCanBeOffered() {
-    return PlayerPrefs::GetInt("adsVideoWatchedTimes", 0) <= 0 && CAdMobManager::s_oAdMobManager &&
-           CAdMobManager::s_oAdMobManager->IsRewardBasedVideoLoaded();
-}
-}  // namespace
 
 void InputHandler::Describe(Fields& f) { f("ok", ok); }
 
@@ -78,7 +66,7 @@ void InputHandler::OnMouseButtonDown(Vector3 touchPos) {
         return;
     }
     ok = true;
-    if (TutorialIsShowing()) {
+    if (TutorialManager::IsShowing()) {
         TutorialManager* tutorial = TutorialManager::instance;
         if (tetrimoToMove->assignedSpawnPoint.get() != tutorial->currentShownTutorialStep.clickableSpawnPoint.get()) {
             isDragging = false;
@@ -125,27 +113,17 @@ void InputHandler::OnMouseButtonUp() {
 void InputHandler::EndOfMove() {
     Grid* grid = Grid::instance;
     TetrimoSpawner* spawner = TetrimoSpawner::instance;
-    bool tutorial = TutorialIsShowing();
+    bool tutorial = TutorialManager::IsShowing();
     if (tutorial) StartCoroutine(TutorialManager::instance->OnTetrimoReleasedOverGrid());
     if (SoundsManager::instance) SoundsManager::instance->PlayTetrimoPlacement();
     tetrimoToMove->PlaceOverGrid();
     grid->CleanCompletedRowsAndColumns();
 
     // The end-of-move check: IsGameOver always runs first, because it also dims the pieces.
-    bool over = grid->IsGameOver() && !spawner->HasToSpawnNewTetrimos() && !TutorialIsShowing();
-    if (over) {
-        if (ContinueCanBeOffered()) {
-            GUIManager::instance->showWatchVideoToGoon();
-        } else {
-            if (CAdMobManager::s_oAdMobManager) CAdMobManager::s_oAdMobManager->RequestRewardBasedVideo();
-            StartCoroutine(TavrinGameManager::instance->GameOver(0));
-        }
-        Debug::Log("GAME OVER");
-    } else {
-        Debug::Log("GAME CAN CONTINUE");
-    }
+    bool over = grid->IsGameOver() && !spawner->HasToSpawnNewTetrimos() && !TutorialManager::IsShowing();
+    Grid::DecideEndOfTurn(*this, over, 0);
 
-    if (!TutorialIsShowing()) {
+    if (!TutorialManager::IsShowing()) {
         GameStateSerializer::SaveCurrentState(grid, spawner, ScoreHandler::instance);
         if (spawner->HasToSpawnNewTetrimos()) StartCoroutine(spawner->TetrimoSpawnRoutine(true, true));
     }

@@ -18,7 +18,19 @@
 REGISTER_COMPONENT(Tetrimo)
 
 namespace {
-bool TutorialShowing() { return TutorialManager::instance && TutorialManager::instance->isShowingTutorial; }
+// The area is compared in double precision: the bounds are doubles and the
+// block positions floats widened to double, so a block at the float nearest
+// to 2.45 (2.4500000476837158) is already outside.
+bool InReleaseArea(const Grid& grid, Vector3 p) {
+    double x = p.x, y = p.y;
+    return !(x < grid.releaseAreaMinX || x > grid.releaseAreaMaxX || y < grid.releaseAreaMinY ||
+             y > grid.releaseAreaMaxY);
+}
+
+// A cell takes a block when it is empty and, during the tutorial, one the lesson lets the player fill.
+bool CellTakesBlock(const GridPiece& cell, bool tutorial) {
+    return !cell.isFilled && (!tutorial || cell.isTutorialFillable);
+}
 }  // namespace
 
 void Tetrimo::Describe(Fields& f) {
@@ -96,23 +108,12 @@ void Tetrimo::MoveTetrimoPiecesToCenter() {
 
 bool Tetrimo::CanBeReleasedOverGrid() {
     for (auto& block : tetrimoPieces) block->SetNearestGridPiece();
-    // The area is compared in double precision: the bounds are doubles and
-    // the block positions floats widened to double, so a block at the float
-    // nearest to 2.45 (2.4500000476837158) is already outside.
     const Grid& grid = *Grid::instance;
-    for (auto& block : tetrimoPieces) {
-        Vector3 p = block->transform()->position();
-        double x = p.x, y = p.y;
-        if (x < grid.releaseAreaMinX || x > grid.releaseAreaMaxX || y < grid.releaseAreaMinY ||
-            y > grid.releaseAreaMaxY)
-            return false;
-    }
-    bool tutorial = TutorialShowing();
-    for (auto& block : tetrimoPieces) {
-        GridPiece* cell = block->lastNearestGridPiece;
-        if (cell->isFilled) return false;
-        if (tutorial && !cell->isTutorialFillable) return false;
-    }
+    for (auto& block : tetrimoPieces)
+        if (!InReleaseArea(grid, block->transform()->position())) return false;
+    bool tutorial = TutorialManager::IsShowing();
+    for (auto& block : tetrimoPieces)
+        if (!CellTakesBlock(*block->lastNearestGridPiece, tutorial)) return false;
     return !TetrimoPiecesShareSameNearestPiece();
 }
 
@@ -134,7 +135,7 @@ void Tetrimo::FillNearestGridPieces() {
 
 void Tetrimo::PlaceOverGrid() {
     FillNearestGridPieces();
-    if (!TutorialShowing() && ScoreHandler::instance) ScoreHandler::instance->increaseScore((int)tetrimoPieces.size());
+    if (!TutorialManager::IsShowing() && ScoreHandler::instance) ScoreHandler::instance->increaseScore((int)tetrimoPieces.size());
     if (!tetrimoPieces.empty()) {
         Vector3 first = tetrimoPieces[0]->transform()->position();
         PlayerPrefs::SetFloat("defenX", first.x);
@@ -160,7 +161,7 @@ bool Tetrimo::WouldBeReleasedOverGrid() const {
     // first block that refuses: every condition of the rule must hold for
     // every block, so the order in which they are checked does not matter.
     const Grid& grid = *Grid::instance;
-    bool tutorial = TutorialShowing();
+    bool tutorial = TutorialManager::IsShowing();
     size_t count = tetrimoPieces.size();
     GridPiece* small[kMaxBlocksOnStack];
     std::vector<GridPiece*> large;
@@ -171,12 +172,9 @@ bool Tetrimo::WouldBeReleasedOverGrid() const {
     }
     for (size_t i = 0; i < count; ++i) {
         Vector3 p = tetrimoPieces[i]->transform()->position();
-        double x = p.x, y = p.y;
-        if (x < grid.releaseAreaMinX || x > grid.releaseAreaMaxX || y < grid.releaseAreaMinY ||
-            y > grid.releaseAreaMaxY)
-            return false;
+        if (!InReleaseArea(grid, p)) return false;
         GridPiece* cell = Grid::instance->NearestGridPiece(p);
-        if (cell->isFilled || (tutorial && !cell->isTutorialFillable)) return false;
+        if (!CellTakesBlock(*cell, tutorial)) return false;
         for (size_t j = 0; j < i; ++j)
             if (taken[j] == cell) return false;
         taken[i] = cell;
@@ -205,7 +203,7 @@ bool Tetrimo::CanFitInGrid() {
         // full release test, which leaves every block's nearest cell exactly
         // as trying the full test everywhere would.
         bool last = &cell == &cells.back();
-        if (WouldBeReleasedOverGrid() || last) {
+        if (last || WouldBeReleasedOverGrid()) {
             fits = CanBeReleasedOverGrid();
             if (fits) break;
         }

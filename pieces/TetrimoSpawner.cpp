@@ -16,9 +16,6 @@
 #include "game/TavrinGameManager.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoSpawnPoint.h"
-#include "prefs/PlayerPrefs.h"
-#include "screens/GUIManager.h"
-#include "services/CAdMobManager.h"
 
 REGISTER_COMPONENT(TetrimoSpawner)
 
@@ -121,18 +118,14 @@ Routine TetrimoSpawner::TetrimoSpawnRoutine(bool saveState, bool playSpawnSound)
     co_await StartCoroutine(DOTetrimoSpawnAnimation());
 
     // The end-of-deal check: a fresh hand is never empty, so only the fit counts.
-    if (Grid::instance->IsGameOver()) {
-        CAdMobManager* ads = CAdMobManager::s_oAdMobManager;
-        if (PlayerPrefs::GetInt("adsVideoWatchedTimes", 0) <= 0 && ads && ads->IsRewardBasedVideoLoaded()) {
-            if (GUIManager::instance) GUIManager::instance->showWatchVideoToGoon();
-        } else {
-            if (ads) ads->RequestRewardBasedVideo();
-            if (TavrinGameManager::instance) StartCoroutine(TavrinGameManager::instance->GameOver(gameOverDelay));
-        }
-        Debug::Log("GAME OVER");
-    } else {
-        Debug::Log("GAME CAN CONTINUE");
-    }
+    Grid::DecideEndOfTurn(*this, Grid::instance->IsGameOver(), gameOverDelay);
+}
+
+std::vector<std::string> TetrimoSpawner::SpawnableTetrimoNames() const {
+    std::vector<std::string> names;
+    for (auto& t : spawnableTetrimos)
+        if (t) names.push_back(t->name());
+    return names;
 }
 
 bool TetrimoSpawner::HasToSpawnNewTetrimos() const {

@@ -11,6 +11,7 @@
 //   DOTetrimoSpawnAnimation()              routine: the new hand slides in one piece after another
 //   TetrimoSpawnRoutine(save, sound)       routine: a whole deal, ending with the end-of-deal check
 //   HasToSpawnNewTetrimos()                every slot of the hand is empty
+//   SpawnableTetrimoNames()                the names of the templates it deals, in their order
 //   GetCurrentSpawnedTetrimos()            a copy of the hand
 //   SetSpawnedTetrimosByConfiguration(n)   the hand rebuilt from template names, no animation
 //   Reset(spawnNewTetrimos)                destroys the hand and, if asked, deals a new one
@@ -49,6 +50,7 @@ public:
     Routine DOTetrimoSpawnAnimation();
     Routine TetrimoSpawnRoutine(bool saveState, bool playSpawnSound);
     bool HasToSpawnNewTetrimos() const;
+    std::vector<std::string> SpawnableTetrimoNames() const;
     std::vector<Ref<Tetrimo>> GetCurrentSpawnedTetrimos() const;
     void SetSpawnedTetrimosByConfiguration(const std::vector<std::string>& config);
     void Reset(bool spawnNewTetrimos);

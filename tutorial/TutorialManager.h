@@ -8,6 +8,7 @@
 //   Show(startTutorialIndex, startTutorialStep)   starts the tutorial (here only the debug line
 //                                  "TutorialManager.Show <index> <step>")
 //   OnTetrimoReleasedOverGrid()    frame routine: advances after an accepted drop (ends at once here)
+//   IsShowing()                    a tutorial manager is in the scene and showing the tutorial
 #include "core/Component.h"
 #include "core/Ref.h"
 #include "tutorial/TutorialHand.h"
@@ -25,6 +26,7 @@ public:
     void ShowIfNeverAppeared();
     void Show(int startTutorialIndex, int startTutorialStep);
     Routine OnTetrimoReleasedOverGrid();
+    static bool IsShowing() { return instance && instance->isShowingTutorial; }
 
     void Describe(Fields& f) override;
     void Awake() override;

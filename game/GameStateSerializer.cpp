@@ -27,9 +27,15 @@ bool IsTemplateName(const std::string& name, const std::vector<std::string>& tem
     return std::find(templateNames.begin(), templateNames.end(), name) != templateNames.end();
 }
 
+// The longest name an entry may hold: a template's, or "null".
+size_t LongestName(const std::vector<std::string>& templateNames) {
+    size_t longest = 4;
+    for (auto& n : templateNames) longest = std::max(longest, n.size());
+    return longest;
+}
+
 std::string FindBoardFault(const std::string& text, int cellsCount, const std::vector<std::string>& templateNames) {
-    size_t longestName = 4;   // "null"
-    for (auto& n : templateNames) longestName = std::max(longestName, n.size());
+    size_t longestName = LongestName(templateNames);
     // Checked before splitting, so a huge stored text costs no huge split.
     if (text.size() > (size_t)cellsCount * (longestName + 3)) return "the board text is too long";
     std::vector<std::string> entries = SplitAt(text, ';');
@@ -45,8 +51,7 @@ std::string FindBoardFault(const std::string& text, int cellsCount, const std::v
 }
 
 std::string FindHandFault(const std::string& text, int spawnPointsCount, const std::vector<std::string>& templateNames) {
-    size_t longestName = 4;
-    for (auto& n : templateNames) longestName = std::max(longestName, n.size());
+    size_t longestName = LongestName(templateNames);
     if (text.size() > (size_t)(spawnPointsCount + 1) * (longestName + 1)) return "the hand text is too long";
     std::vector<std::string> entries = SplitAt(text, ',');
     // Two or more points: one entry each, each followed by ",", so one empty entry more.

@@ -118,16 +118,29 @@ std::vector<char> AfterDrop(const BoardView& b, const std::vector<Cell>& cells, 
     return after;
 }
 
+// A drop the autoplayer may try. Only the chosen one is worked out in full
+// (the board after it, its points, its description).
 struct Option {
+    enum class Kind { fits, overAFilledCell, hangingOffTheBoard, aboveTheBoard };
     Tetrimo* piece = nullptr;
+    Kind kind = Kind::fits;
+    Cell at;                   // the reference block's cell (not for aboveTheBoard)
     Vector3 block0Target;
-    bool accepted = false;
-    std::vector<char> after;
-    int points = 0, lines = 0;
-    std::string what;
+    std::vector<Cell> cells;   // the blocks' cells, if it fits
 };
 
 std::string CellText(Cell c) { return "(" + std::to_string(c.row) + "," + std::to_string(c.col) + ")"; }
+
+std::string Description(const Option& o) {
+    std::string name = o.piece->name();
+    switch (o.kind) {
+    case Option::Kind::aboveTheBoard: return name + " above the board";
+    case Option::Kind::overAFilledCell: return name + " at " + CellText(o.at) + " over a filled cell";
+    case Option::Kind::hangingOffTheBoard: return name + " at " + CellText(o.at) + " hanging off the board";
+    case Option::Kind::fits: break;
+    }
+    return name + " at " + CellText(o.at);
+}
 
 // Every drop of `piece` with its reference block on a cell: those that fit,
 // and those the rules must refuse for sure.
@@ -136,40 +149,31 @@ void CollectOptions(Tetrimo* piece, const BoardView& b, std::vector<Option>& fit
     for (int r = 0; r < b.rows; ++r)
         for (int c = 0; c < b.cols; ++c) {
             std::vector<Cell> cells;
-            bool overlaps = false, hangsOutside = false;
+            bool overlaps = false, hangsOutside = false, inBoard = true;
             for (Cell d : shape) {
                 Cell cell{r + d.row, c + d.col};
+                cells.push_back(cell);
                 if (!b.InBoard(cell)) {
+                    inBoard = false;
                     // Refused for sure only when the block lies outside the release area.
                     if (!b.InReleaseArea(b.VirtualPosition(cell))) hangsOutside = true;
-                    cells.push_back(cell);
                     continue;
                 }
                 overlaps = overlaps || b.IsFilled(cell);
-                cells.push_back(cell);
             }
-            bool inBoard = std::all_of(cells.begin(), cells.end(), [&](Cell x) { return b.InBoard(x); });
-            Option o;
-            o.piece = piece;
-            o.block0Target = b.CellPosition({r, c});
-            o.what = piece->name() + " at " + CellText({r, c});
+            Option o{piece, Option::Kind::fits, {r, c}, b.CellPosition({r, c}), {}};
             if (inBoard && !overlaps) {
-                o.accepted = true;
-                o.after = AfterDrop(b, cells, o.lines);
-                o.points = (int)shape.size() + 10 * o.lines;
+                o.cells = std::move(cells);
                 fitting.push_back(std::move(o));
             } else if ((inBoard && overlaps) || hangsOutside) {
-                o.what += inBoard ? " over a filled cell" : " hanging off the board";
+                o.kind = inBoard ? Option::Kind::overAFilledCell : Option::Kind::hangingOffTheBoard;
                 refused.push_back(std::move(o));
             }
         }
     // Well above the board: always outside the release area.
-    Option above;
-    above.piece = piece;
     Vector3 top = b.CellPosition({0, b.cols / 2});
-    above.block0Target = Vector3(top.x, (float)b.grid->releaseAreaMaxY + 1.5f, top.z);
-    above.what = piece->name() + " above the board";
-    refused.push_back(std::move(above));
+    refused.push_back({piece, Option::Kind::aboveTheBoard, {},
+                       Vector3(top.x, (float)b.grid->releaseAreaMaxY + 1.5f, top.z), {}});
 }
 
 Vector2 ScreenOf(Vector3 world) {
@@ -314,11 +318,10 @@ bool Autoplay::PlanMove() {
     plan = Plan{};
     plan.piece = o.piece;
     plan.block0Target = o.block0Target;
-    plan.expectAccepted = o.accepted;
-    plan.boardAfter = o.accepted ? o.after : b.filled;
-    plan.points = o.points;
-    plan.lines = o.lines;
-    plan.description = o.what;
+    plan.expectAccepted = o.kind == Option::Kind::fits;
+    plan.boardAfter = plan.expectAccepted ? AfterDrop(b, o.cells, plan.lines) : b.filled;
+    plan.points = plan.expectAccepted ? (int)o.cells.size() + 10 * plan.lines : 0;
+    plan.description = Description(o);
     return true;
 }
 
@@ -395,7 +398,7 @@ void Autoplay::OnGameOver() {
     BoardView b = ReadBoard();
     std::vector<Option> fitting, refused;
     for (Tetrimo* piece : WaitingPieces()) CollectOptions(piece, b, fitting, refused);
-    if (!fitting.empty()) Broken("game over although " + fitting.front().what + " fits");
+    if (!fitting.empty()) Broken("game over although " + Description(fitting.front()) + " fits");
     bestScore = std::max(bestScore, ScoreHandler::instance->score);
     ++games;
     interstitialsBefore = InterstitialsShown();

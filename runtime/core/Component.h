@@ -42,6 +42,8 @@ public:
     bool enabled() const { return isEnabled; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
+    // Rises with every component the world adds: ties in drawing order go to the older one.
+    uint64_t creationOrder() const { return creationSeq; }
 
     // Settings and click handlers, described once for scene files, copies and dumps.
     virtual void Describe(Fields&) {}

@@ -423,7 +423,7 @@ void World::RunStarts() {
             auto* c = static_cast<Component*>(life->target);
             if (!c || A::Started(c)) continue;
             if (c->isActiveAndEnabled()) ready.push_back(c);
-            else waiting.push_back(life);
+            else waiting.push_back(std::move(life));   // pendingStart is replaced just below
         }
         W().pendingStart = std::move(waiting);
         if (ready.empty()) return;

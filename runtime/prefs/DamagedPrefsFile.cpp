@@ -23,8 +23,6 @@ bool Exists(const std::string& path) {
 }
 }
 
-std::span<const char* const> DamagedPrefsFile::CompanionSuffixes() { return kCompanions; }
-
 // rename() replaces an existing target silently, so a name is only free when
 // neither it nor any of its companion names exists: an earlier rescue must
 // never be overwritten by a later one.

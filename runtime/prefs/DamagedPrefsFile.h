@@ -5,16 +5,13 @@
 //   MoveAside(path, now)   renames path to "<path>.broken-YYYYMMDD-HHMMSS",
 //                          "-1", "-2", ... appended if that name is taken;
 //                          returns the new name, or "" if the rename failed
-//   CompanionSuffixes()    "-wal", "-shm", "-journal": SQLite's files that
-//                          belong to the database and move with it
+// SQLite's "-wal", "-shm" and "-journal" files belong to the database and move with it.
 #include <ctime>
-#include <span>
 #include <string>
 
 class DamagedPrefsFile {
 public:
     static std::string MoveAside(const std::string& path, std::time_t now);
-    static std::span<const char* const> CompanionSuffixes();
 
 private:
     static std::string FreeName(const std::string& path, std::time_t now);

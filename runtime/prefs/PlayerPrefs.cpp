@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -217,12 +216,8 @@ nlohmann::json PlayerPrefs::AllAsJson() {
     std::lock_guard lock(StateMutex());
     auto& s = State();
     EnsureOpen(s);
-    const std::map<std::string, const PrefValue*> sorted = [&] {
-        std::map<std::string, const PrefValue*> byKey;
-        for (auto& [key, value] : s.cache) byKey.emplace(key, &value);
-        return byKey;
-    }();
+    // A JSON object keeps its keys sorted, so the dump lists them in byte order.
     nlohmann::json all = nlohmann::json::object();
-    for (auto& [key, value] : sorted) all[key] = ValueJson(*value);
+    for (auto& [key, value] : s.cache) all[key] = ValueJson(value);
     return all;
 }

@@ -14,10 +14,7 @@ std::vector<SpriteRenderer*>& Visible() {
     static std::vector<SpriteRenderer*> list;
     return list;
 }
-uint64_t nextSeq = 0;
 }
-
-SpriteRenderer::SpriteRenderer() : creationSeq(++nextSeq) {}
 
 SpriteRenderer::~SpriteRenderer() { Hide(); }
 

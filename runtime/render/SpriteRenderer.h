@@ -32,12 +32,10 @@ public:
     int sortingOrder = 0;
     bool flipX = false, flipY = false;
 
-    SpriteRenderer();
     ~SpriteRenderer() override;
     Bounds bounds() const;
     SpritePlacement Placement() const;
     bool isVisible() const { return visibleSlot >= 0; }
-    uint64_t creationOrder() const { return creationSeq; }
     static const std::vector<SpriteRenderer*>& AllVisible();
 
     void Describe(Fields& f) override;
@@ -46,6 +44,5 @@ public:
 
 private:
     void Hide();
-    uint64_t creationSeq;
     int visibleSlot = -1;   // index in the visible list, so hiding is O(1)
 };

@@ -20,11 +20,10 @@ void Forget(Canvas* c) {
     auto& v = Enabled();
     v.erase(std::remove(v.begin(), v.end(), c), v.end());
 }
-uint64_t nextSeq = 0;
 
 void Collect(const GameObject* go, float alpha, bool blocks, std::vector<CanvasGraphic>& out) {
     if (!go->activeInHierarchy()) return;
-    if (auto* group = go->GetComponent<CanvasGroup>(); group && group->enabled()) {
+    if (auto* group = CanvasGroup::AnyExist() ? go->GetComponent<CanvasGroup>() : nullptr; group && group->enabled()) {
         alpha *= group->alpha;
         blocks = blocks && group->blocksRaycasts;
     }
@@ -34,7 +33,6 @@ void Collect(const GameObject* go, float alpha, bool blocks, std::vector<CanvasG
 }
 }  // namespace
 
-Canvas::Canvas() : creationSeq(++nextSeq) {}
 Canvas::~Canvas() { Forget(this); }
 
 void Canvas::Describe(Fields& f) {
@@ -71,7 +69,7 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
         if (c->isRootCanvas()) roots.push_back(c);
     std::sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->creationSeq < b->creationSeq;
+        return a->creationOrder() < b->creationOrder();
     });
     return roots;
 }

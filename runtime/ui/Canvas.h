@@ -37,7 +37,6 @@ public:
     int sortingOrder = 0;
     Vector2 referenceResolution{720, 1280};
 
-    Canvas();
     ~Canvas() override;
     float scaleFactor() const;
     Vector2 canvasSize() const;
@@ -50,7 +49,4 @@ public:
     void Describe(Fields& f) override;
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    uint64_t creationSeq;
 };

@@ -13,6 +13,7 @@ void CanvasGroup::Describe(Fields& f) {
 }
 
 bool CanvasGroup::AllowsInteraction(const GameObject* go) {
+    if (!AnyExist()) return true;
     for (Transform* t = go->transform(); t; t = t->parent())
         if (auto* g = t->gameObject()->GetComponent<CanvasGroup>(); g && g->enabled() && !g->interactable)
             return false;

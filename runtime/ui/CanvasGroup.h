@@ -4,6 +4,8 @@
 //   interactable     false: buttons below ignore presses
 //   blocksRaycasts   false: graphics below let touches through
 //   CanvasGroup::AllowsInteraction(go)   every enabled group above (and on) go is interactable
+//   CanvasGroup::AnyExist()              some group exists; most scenes have none, and then
+//                                        nobody need look for one (buttons ask every frame)
 #include "core/Component.h"
 
 class CanvasGroup : public Component {
@@ -13,6 +15,13 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
 
+    CanvasGroup() { ++liveCount; }
+    ~CanvasGroup() override { --liveCount; }
+
     static bool AllowsInteraction(const GameObject* go);
+    static bool AnyExist() { return liveCount > 0; }
     void Describe(Fields& f) override;
+
+private:
+    static inline int liveCount = 0;
 };

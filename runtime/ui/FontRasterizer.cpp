@@ -75,5 +75,3 @@ std::vector<uint8_t> FontRasterizer::RenderLine(Font font, const std::string& ut
     SDL_FreeSurface(argb);
     return coverage;
 }
-
-void FontRasterizer::CloseAll() { Cache().Close(); }

@@ -4,7 +4,6 @@
 //                                              (logged once per path and size)
 //   LineHeight(font) / TextWidth(font, utf8)   pixels
 //   RenderLine(font, utf8, w, h)               coverage 0..255, w x h, rows from the top
-//   CloseAll()                                 forgets every open font
 // Only this file pair knows the font library, so a browser build swaps it alone.
 #include <cstdint>
 #include <string>
@@ -17,5 +16,4 @@ public:
     static int LineHeight(Font font);
     static int TextWidth(Font font, const std::string& utf8);
     static std::vector<uint8_t> RenderLine(Font font, const std::string& utf8, int& width, int& height);
-    static void CloseAll();
 };

@@ -12,11 +12,6 @@ REGISTER_COMPONENT(Text)
 
 namespace fs = std::filesystem;
 
-const std::string& Text::DefaultFontPath() {
-    static const std::string path = kDefaultFontPath;
-    return path;
-}
-
 void Text::Describe(Fields& f) {
     Graphic::Describe(f);
     f("text", text);
@@ -28,7 +23,7 @@ void Text::Describe(Fields& f) {
 }
 
 std::string Text::ResolvedFontPath() const {
-    if (fontPath.empty()) return DefaultFontPath();
+    if (fontPath.empty()) return kDefaultFontPath;
     fs::path p(fontPath);
     std::error_code ec;
     if (p.is_relative() && !fs::exists(p, ec)) return (fs::path(Resources::AssetsDir()) / p).string();

@@ -26,7 +26,6 @@ public:
     float lineSpacing = 1;
     bool wrap = true;
 
-    static const std::string& DefaultFontPath();
     Vector2 preferredSize();
     void Draw(const UIDrawContext& ctx) override;
     void Describe(Fields& f) override;

@@ -18,7 +18,6 @@ namespace {
 struct State {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    bool accelerated = false;
     bool mouseHeld = false;
     bool moduleAdded = false;
     FingerIdMap fingers;
@@ -160,10 +159,6 @@ bool Window::Open(const std::string& title, int width, int height) {
         Destroy();
         return false;
     }
-    // A driver named in SDL_RENDER_DRIVER may be a software one even when asked for hardware.
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(S().renderer, &info);
-    S().accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     SDL_SetWindowMinimumSize(S().window, 90, 160);
     if (!S().moduleAdded) Engine::AddModule(&module);
     S().moduleAdded = true;
@@ -178,7 +173,6 @@ void Window::Close() {
 }
 
 bool Window::IsOpen() { return S().window != nullptr; }
-bool Window::IsAccelerated() { return S().accelerated; }
 void* Window::NativeRenderer() { return S().renderer; }
 
 Vector2 Window::Size() {

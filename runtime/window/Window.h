@@ -7,7 +7,6 @@
 //                               when there is none. Adds the event pump (frame step 1).
 //                               False when no window can be made (no display).
 //   Window::Close() / IsOpen()
-//   Window::IsAccelerated()     the renderer draws with the graphics card
 //   Window::NativeRenderer()    the SDL_Renderer, untyped: for the render backend only
 //   Window::PumpEvents()        what the module does each frame, before Input::BeginFrame
 //
@@ -26,7 +25,6 @@ public:
     static bool Open(const std::string& title = "Block Puzzle", int width = 0, int height = 0);
     static void Close();
     static bool IsOpen();
-    static bool IsAccelerated();
     static Vector2 Size();
     static void* NativeRenderer();
     static void PumpEvents();

@@ -38,9 +38,6 @@ public:
 
 void AddModuleOnce() {
     static AudioModule module;
-    static bool added = false;
-    if (added) return;
-    added = true;
     Engine::AddModule(&module);
 }
 }  // namespace

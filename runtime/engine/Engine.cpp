@@ -31,7 +31,11 @@ template <class F> void Step(F&& f) {
 }
 }
 
-void Engine::AddModule(EngineModule* m) { Modules().push_back(m); }
+// Installing a backend again is harmless: a module is in the list at most once.
+void Engine::AddModule(EngineModule* m) {
+    auto& v = Modules();
+    if (std::find(v.begin(), v.end(), m) == v.end()) v.push_back(m);
+}
 
 void Engine::RemoveModule(EngineModule* m) {
     auto& v = Modules();

@@ -28,7 +28,7 @@ public:
 
 class Engine {
 public:
-    static void AddModule(EngineModule* module);
+    static void AddModule(EngineModule* module);      // at most once in the list
     static void RemoveModule(EngineModule* module);
     // Runs one frame of `seconds` unscaled time.
     static void RunFrame(double seconds);

@@ -12,9 +12,6 @@ public:
 
 void Physics2D::Install() {
     static PhysicsModule module;
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
     Engine::AddModule(&module);
 }
 

@@ -18,7 +18,6 @@ namespace {
 struct State {
     std::unique_ptr<RenderDevice> device;
     bool installed = false;
-    bool moduleAdded = false;   // stays in the engine's list once added (see Shutdown)
     bool headless = true;
     int frames = 0;
     int deviceW = 0, deviceH = 0;
@@ -97,16 +96,14 @@ bool Renderer::Install(bool headless) {
     }
     if (!made) made = MakeMemoryDevice();
     if (!made) return false;
-    if (!S().moduleAdded) Engine::AddModule(&module);
-    S().moduleAdded = true;
+    Engine::AddModule(&module);
     S().installed = true;
     S().frames = 0;
     return true;
 }
 
 void Renderer::Uninstall() {
-    if (S().moduleAdded) Engine::RemoveModule(&module);
-    S().moduleAdded = false;
+    Engine::RemoveModule(&module);
     S().installed = false;
     S().pendingScreenshot.clear();
     DropDevice();

@@ -19,7 +19,6 @@ struct State {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool mouseHeld = false;
-    bool moduleAdded = false;
     FingerIdMap fingers;
 };
 
@@ -106,9 +105,7 @@ void Destroy() {
     Renderer::OnWindowClosing();
     if (S().renderer) SDL_DestroyRenderer(S().renderer);
     if (S().window) SDL_DestroyWindow(S().window);
-    bool added = S().moduleAdded;
     S() = State{};
-    S().moduleAdded = added;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -160,15 +157,13 @@ bool Window::Open(const std::string& title, int width, int height) {
         return false;
     }
     SDL_SetWindowMinimumSize(S().window, 90, 160);
-    if (!S().moduleAdded) Engine::AddModule(&module);
-    S().moduleAdded = true;
+    Engine::AddModule(&module);
     return true;
 }
 
 void Window::Close() {
     if (!S().window) return;
-    if (S().moduleAdded) Engine::RemoveModule(&module);
-    S().moduleAdded = false;
+    Engine::RemoveModule(&module);
     Destroy();
 }
 

@@ -51,8 +51,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Most components of a UI scene have no step of their own: the empty one
+    // marks the component the first time it runs, and the world skips it after.
+    virtual void Update() { noOwnUpdate = true; }
+    virtual void LateUpdate() { noOwnLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -76,6 +78,7 @@ private:
     bool awoken = false;
     bool started = false;
     bool enabledNotified = false;   // OnEnable delivered and OnDisable not yet
+    bool noOwnUpdate = false, noOwnLateUpdate = false;
     int executionOrder = 0;
     uint64_t creationSeq = 0;
     int updateSlot = -1;

@@ -69,6 +69,8 @@ struct WorldAccess {
     static int& Order(Component* c) { return c->executionOrder; }
     static uint64_t& Seq(Component* c) { return c->creationSeq; }
     static int& Slot(Component* c) { return c->updateSlot; }
+    static bool NoOwnUpdate(Component* c) { return c->noOwnUpdate; }
+    static bool NoOwnLateUpdate(Component* c) { return c->noOwnLateUpdate; }
     static int RoutineCount(Component* c) { return c->routineCount; }
     static bool& DestroyFlag(Object* o) { return o->destroyRequested; }
     static GameObject* NewObject(const std::string& n) { return new GameObject(n); }
@@ -441,19 +443,19 @@ void World::RunStarts() {
 
 namespace {
 // Components added during the pass wait for the next frame; removed ones leave a null slot.
-void RunPass(void (Component::*step)(), const char* stepName) {
+void RunPass(void (Component::*step)(), bool (*hasNoStep)(Component*), const char* stepName) {
     RebuildUpdateList();
     auto& list = W().updateList;
     size_t n = list.size();
     for (size_t i = 0; i < n && i < list.size(); ++i) {
         Component* c = list[i];
-        if (c && A::Started(c) && c->isActiveAndEnabled()) Guarded(c, step, stepName);
+        if (c && !hasNoStep(c) && A::Started(c) && c->isActiveAndEnabled()) Guarded(c, step, stepName);
     }
 }
 }
 
-void World::RunUpdates() { RunPass(&Component::Update, "Update"); }
-void World::RunLateUpdates() { RunPass(&Component::LateUpdate, "LateUpdate"); }
+void World::RunUpdates() { RunPass(&Component::Update, &A::NoOwnUpdate, "Update"); }
+void World::RunLateUpdates() { RunPass(&Component::LateUpdate, &A::NoOwnLateUpdate, "LateUpdate"); }
 
 void World::FlushDestroyed() {
     while (!W().pendingDestroy.empty()) {

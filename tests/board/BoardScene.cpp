@@ -49,6 +49,14 @@ void BoardScene::FillAllBut(const std::vector<int>& keepEmpty) {
         if (std::find(keepEmpty.begin(), keepEmpty.end(), i) == keepEmpty.end()) grid().gridPieces[i]->SetFilled(true);
 }
 
+void BoardScene::FillRow(int r) {
+    for (int c = 0; c < grid().columnsCount; ++c) cell(r, c).SetFilled(true);
+}
+
+void BoardScene::FillColumn(int c) {
+    for (int r = 0; r < grid().rowsCount; ++r) cell(r, c).SetFilled(true);
+}
+
 void BoardScene::PutBlock0At(Tetrimo* piece, Vector3 world) {
     Transform* root = piece->transform();
     root->localScale = piece->originalScale;

@@ -27,6 +27,9 @@ protected:
     std::vector<Tetrimo*> Deal(const std::vector<std::string>& names);
     // Fills every cell whose row-major index is not in `keepEmpty`.
     void FillAllBut(const std::vector<int>& keepEmpty);
+    // Fills a whole row or column of the board.
+    void FillRow(int r);
+    void FillColumn(int c);
     // Puts a full-size piece so that its block 0 lies on the given point.
     static void PutBlock0At(Tetrimo* piece, Vector3 world);
 };

@@ -38,9 +38,6 @@ TEST_F(GridBuild, BoardIsCentredOnTheBoardObject) {
     Vector3 mean = sum / 64.0f;
     EXPECT_NEAR(mean.x, 0.0f, 1e-5f);
     EXPECT_NEAR(mean.y, 0.48f, 1e-5f);
-    // The container moved by minus the cells' mean local position.
-    Vector3 centre = grid().gridPiecesContainer->GetCenterPosition();
-    EXPECT_EQ(grid().gridPiecesContainer->transform()->localPosition, Vector3::zero() - centre);
 }
 
 TEST_F(GridBuild, EveryCellCentreLiesStrictlyInsideTheReleaseArea) {

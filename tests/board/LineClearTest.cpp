@@ -9,8 +9,6 @@
 namespace {
 class LineClear : public BoardScene {
 protected:
-    void FillRow(int r) { for (int c = 0; c < 8; ++c) cell(r, c).SetFilled(true); }
-    void FillColumn(int c) { for (int r = 0; r < 8; ++r) cell(r, c).SetFilled(true); }
     int FilledCount() {
         int n = 0;
         for (auto& c : grid().gridPieces) n += c->isFilled;

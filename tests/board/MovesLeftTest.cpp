@@ -59,7 +59,6 @@ TEST_F(MovesLeft, BigPieceFitsWhereItsReferenceBlockAnchorsIt) {
     FillAllBut(hole);
     auto hand = Deal({"Square x3"});
     EXPECT_TRUE(hand[0]->CanFitInGrid());
-    hole.pop_back();
     grid().gridPieces[63]->SetFilled(true);
     EXPECT_FALSE(hand[0]->CanFitInGrid());
 }

@@ -17,15 +17,6 @@ using Burst = EffectsScene;
 
 Vector3 PositionOf(GameObject* go) { return go->transform()->position(); }
 
-int BurstsAt(Vector3 p) {
-    int n = 0;
-    for (GameObject* b : EffectObjects("CandyBaoZha")) {
-        Vector3 q = PositionOf(b);
-        n += std::fabs(q.x - p.x) < 1e-4f && std::fabs(q.y - p.y) < 1e-4f;
-    }
-    return n;
-}
-
 float TemplateScale() { return Resources::Load<GameObject>("CandyBaoZha")->transform()->localScale.x; }
 
 TEST_F(Burst, EveryCellOfEveryClearedLineBurstsFromWhereItWas) {

@@ -1,6 +1,5 @@
 // The clear effects in the real game scene: a dragged piece completes lines,
 // or a granted continue empties three of them.
-#include <cmath>
 #include <set>
 
 #include "../game/GameTest.h"
@@ -36,15 +35,6 @@ Cells LinesBut(const std::vector<int>& rows, const std::vector<int>& columns, co
         for (int r = 0; r < 8; ++r) cells.insert({r, c});
     for (auto g : gap) cells.erase(g);
     return Cells(cells.begin(), cells.end());
-}
-
-int BurstsAt(Vector3 p) {
-    int n = 0;
-    for (GameObject* b : EffectObjects("CandyBaoZha")) {
-        Vector3 q = b->transform()->position();
-        n += std::fabs(q.x - p.x) < 1e-4f && std::fabs(q.y - p.y) < 1e-4f;
-    }
-    return n;
 }
 
 struct DropCase {

@@ -1,7 +1,10 @@
 #include "EffectsScene.h"
 
+#include <cmath>
+
 #include "core/GameObject.h"
 #include "core/Resources.h"
+#include "core/Transform.h"
 #include "core/World.h"
 #include "physics/Physics2D.h"
 #include "physics/Rigidbody2D.h"
@@ -20,6 +23,16 @@ std::vector<GameObject*> EffectObjects(const std::string& resourceName) {
         if (g->name == name) found.push_back(g);
     });
     return found;
+}
+
+// A burst starts on the centre of the cell it replaces, so the cell's position finds it.
+int BurstsAt(Vector3 p) {
+    int n = 0;
+    for (GameObject* b : EffectObjects("CandyBaoZha")) {
+        Vector3 q = b->transform()->position();
+        n += std::fabs(q.x - p.x) < 1e-4f && std::fabs(q.y - p.y) < 1e-4f;
+    }
+    return n;
 }
 
 SpriteRenderer* EffectRenderer(GameObject* go) { return go->GetComponentInChildren<SpriteRenderer>(true); }
@@ -43,12 +56,4 @@ void EffectsScene::SetUp() {
     BoardScene::SetUp();
     Physics2D::Install();
     Physics2D::SetGravity({0, -9.81f});
-}
-
-void EffectsScene::FillRow(int r) {
-    for (int c = 0; c < grid().columnsCount; ++c) cell(r, c).SetFilled(true);
-}
-
-void EffectsScene::FillColumn(int c) {
-    for (int r = 0; r < grid().rowsCount; ++r) cell(r, c).SetFilled(true);
 }

@@ -2,8 +2,8 @@
 // The board of the game scene with the physics step installed, and ways to
 // find the clear effects' objects by the resources they were made from.
 //
-//   FillRow(r) / FillColumn(c)        fills a whole line of the board
 //   Bursts() / Popups() / Praises()   the live effect objects (inactive ones included)
+//   BurstsAt(p)                       the bursts standing on p (x and y; bursts are flat)
 //   RendererOf(go) / BodyOf(go)       the effect object's sprite renderer and rigid body
 //   SpriteOf(go)                      the sprite it shows
 //   Asset(path)                       a sprite by resource path, e.g. "Sprites/score_10"
@@ -20,6 +20,7 @@ class Sprite;
 class SpriteRenderer;
 
 std::vector<GameObject*> EffectObjects(const std::string& resourceName);
+int BurstsAt(Vector3 p);
 SpriteRenderer* EffectRenderer(GameObject* go);
 Rigidbody2D* EffectBody(GameObject* go);
 Sprite* EffectSprite(GameObject* go);
@@ -30,8 +31,6 @@ class EffectsScene : public BoardScene {
 protected:
     void SetUp() override;
 
-    void FillRow(int r);
-    void FillColumn(int c);
     static std::vector<GameObject*> Bursts() { return EffectObjects("CandyBaoZha"); }
     static std::vector<GameObject*> Popups() { return EffectObjects("df"); }
     static std::vector<GameObject*> Praises() { return EffectObjects("jili"); }

@@ -2,8 +2,6 @@
 // and the end-of-game sequence (review prompt or interstitial, new best).
 #include "GameTest.h"
 
-#include <nlohmann/json.hpp>
-
 #include "board/Grid.h"
 #include "core/GameObject.h"
 #include "core/Transform.h"
@@ -22,40 +20,17 @@ using GameState = TavrinGameManager::GameState;
 // Frames enough for a whole end of a game with its popups' fades and slides (about 4 s).
 constexpr int kWholeEndOfGame = 300;
 
-// Every other cell filled: a single block fits anywhere free, a 3 x 3 square nowhere.
-std::vector<std::pair<int, int>> Checkerboard() {
-    std::vector<std::pair<int, int>> cells;
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c)
-            if ((r + c) % 2 == 0) cells.push_back({r, c});
-    return cells;
-}
-
-int ReportedScores() {
-    int n = 0;
-    for (auto& call : Platform::gameServices().CallsAsJson()) n += call.value("call", "") == "reportScore";
-    return n;
-}
-
 bool PanelShown() {
     auto* gui = GUIManager::instance.get();
     return gui && gui->watchVideoToGoon && gui->watchVideoToGoon->gameObject()->activeSelf();
 }
 }  // namespace
 
-class EndOfGame : public GameTest {
-protected:
-    // A position whose only move, the single block into (0, 1), leaves no move.
-    void LaunchIntoLastMove() {
-        SaveGame(BoardText(Checkerboard(), "Square x1"), "Square x1,Square x3,Square x3,", 30);
-        Launch();
-        Frames(1);
-    }
-};
+using EndOfGame = GameTest;
 
 TEST_F(EndOfGame, AMoveThatLeavesNoFittingPieceEndsTheGame) {
     LaunchIntoLastMove();
-    DragPieceToCell(0, 0, 1);
+    PlayTheLastMove();
     EXPECT_TRUE(Debug::HasLine("GAME OVER"));
     EXPECT_EQ(PlayerPrefs::GetInt("LOAD_GAME_STATE"), 0);
     EXPECT_EQ(TavrinGameManager::instance->gameState, GameState::gameover);
@@ -69,7 +44,7 @@ TEST_F(EndOfGame, AMoveThatLeavesNoFittingPieceEndsTheGame) {
 
 TEST_F(EndOfGame, PressesAreIgnoredOnceTheGameIsOver) {
     LaunchIntoLastMove();
-    DragPieceToCell(0, 0, 1);
+    PlayTheLastMove();
     Input::QueueFingerDown(0, ScreenOf(PieceAt(1)->transform()->position()));
     Frames(2);
     EXPECT_FALSE(PieceAt(1)->isBeingDragged);
@@ -93,7 +68,7 @@ TEST_P(ContinueOffer, IsMadeOnlyWithALoadedVideoAndNoContinueUsedYet) {
         Platform::scriptedAds()->Flush();
     }
     int requestsBefore = AdsCalls("rewarded.load");
-    DragPieceToCell(0, 0, 1);
+    PlayTheLastMove();
     Frames(kWholeEndOfGame);
     EXPECT_TRUE(Debug::HasLine("GAME OVER"));
     EXPECT_EQ(PanelShown(), c.offered);
@@ -112,7 +87,7 @@ TEST_F(EndOfGame, DecliningTheContinueEndsTheGameWithoutTheNoMoreMovesStep) {
     LaunchIntoLastMove();
     Platform::scriptedAds()->Deliver("loaded");
     Platform::scriptedAds()->Flush();
-    DragPieceToCell(0, 0, 1);
+    PlayTheLastMove();
     ASSERT_TRUE(PanelShown());
     GUIManager::instance->watchVideoToGoon->CloseAndGameOver();
     Frames(kWholeEndOfGame);

@@ -1,7 +1,9 @@
 #include "GameTest.h"
 
+#include "audio/SoundsManager.h"
 #include "board/Grid.h"
 #include "board/GridPiece.h"
+#include "core/GameObject.h"
 #include "core/Random.h"
 #include "core/Transform.h"
 #include "game/GameStateSerializer.h"
@@ -100,16 +102,39 @@ void GameTest::DragPieceTo(int point, Vector3 block0Target) {
     Frames(1);
 }
 
-void GameTest::Tap(Vector2 pixels) {
-    Input::QueueFingerDown(kFinger, pixels);
-    Frames(1);
-    Input::QueueFingerUp(kFinger, pixels);
-    Frames(1);
-}
-
 int GameTest::AdsCalls(const std::string& call) {
     int n = 0;
     for (auto& c : Platform::ads().CallsAsJson())
         if (c.is_string() && c.get<std::string>() == call) ++n;
+    return n;
+}
+
+std::vector<std::pair<int, int>> GameTest::Checkerboard() {
+    std::vector<std::pair<int, int>> cells;
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c)
+            if ((r + c) % 2 == 0) cells.push_back({r, c});
+    return cells;
+}
+
+void GameTest::LaunchIntoLastMove() {
+    SaveGame(BoardText(Checkerboard(), "Square x1"), "Square x1,Square x3,Square x3,", 30);
+    Launch();
+    Frames(1);
+}
+
+void GameTest::PlayTheLastMove() { DragPieceToCell(0, 0, 1); }
+
+int GameTest::ReportedScores() {
+    int n = 0;
+    for (auto& call : Platform::gameServices().CallsAsJson()) n += call.value("call", "") == "reportScore";
+    return n;
+}
+
+// Every play of an effect makes a temporary child of the sounds manager named after its clip.
+int GameTest::SoundSources(const std::string& clip) {
+    int n = 0;
+    for (Transform* child : SoundsManager::instance->transform()->Children())
+        n += child->gameObject()->name == clip + "_AudioSource";
     return n;
 }

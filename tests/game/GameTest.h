@@ -9,7 +9,14 @@
 //   PieceAt(point) / CellAt(row, col) / SpawnPoint(point)
 //   DragPieceToCell(point, row, col)   drags so the piece's reference block ends over the cell,
 //                                      lifts the finger and runs the release frame
-//   Tap(pixels) / ScreenOf(world)
+//   ScreenOf(world)
+//   Checkerboard()                  every other cell, (0, 0) included: a single block fits
+//                                   anywhere free, a 3 x 3 square nowhere
+//   LaunchIntoLastMove()            a saved checkerboard whose only move, the single block into
+//                                   (0, 1), leaves no move; the saved score is 30
+//   PlayTheLastMove()               makes that move
+//   ReportedScores()                scores posted to the leaderboard so far
+//   SoundSources(clip)              the clip's sources playing now (each play gets its own)
 #include <string>
 #include <vector>
 
@@ -37,6 +44,11 @@ protected:
     static Vector2 ScreenOf(Vector3 world);
     void DragPieceToCell(int point, int row, int col);
     void DragPieceTo(int point, Vector3 block0Target);
-    void Tap(Vector2 pixels);
     static int AdsCalls(const std::string& call);
+
+    static std::vector<std::pair<int, int>> Checkerboard();
+    void LaunchIntoLastMove();
+    void PlayTheLastMove();
+    static int ReportedScores();
+    static int SoundSources(const std::string& clip);
 };

@@ -5,7 +5,6 @@
 #include "audio/SoundButton.h"
 #include "audio/SoundsManager.h"
 #include "core/GameObject.h"
-#include "core/Transform.h"
 #include "prefs/PlayerPrefs.h"
 #include "render/Sprite.h"
 #include "ui/Button.h"
@@ -71,8 +70,6 @@ TEST_F(SoundButtons, AClickPlayerMakesItsButtonPlayTheClickSound) {
     Frames(120);
     EXPECT_FALSE(player->enabled());
     button->onClick.Invoke();
-    bool playing = false;
-    for (Transform* child : SoundsManager::instance->transform()->Children())
-        playing = playing || child->gameObject()->name == "button_click_AudioSource";
+    bool playing = SoundSources("button_click") > 0;
     EXPECT_TRUE(playing);
 }

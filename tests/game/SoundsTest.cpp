@@ -74,12 +74,7 @@ TEST_F(Sounds, TheMusicStartsOnceAndPlaysOnAcrossSceneLoads) {
 }
 
 TEST_F(Sounds, ANewBestSoundsFromTheSecondGameOnOncePerScene) {
-    auto newBestSources = [] {
-        int n = 0;
-        for (Transform* child : SoundsManager::instance->transform()->Children())
-            n += child->gameObject()->name == SourceNameOf(6);
-        return n;
-    };
+    auto newBestSources = [] { return SoundSources(SoundsManager::instance->gameSounds[6]->name()); };
     Launch();
     Frames(1);
     ScoreHandler::instance->increaseScore(5);

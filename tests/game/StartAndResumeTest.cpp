@@ -81,12 +81,8 @@ TEST_F(StartAndResume, APendingSavedGameComesBackWithItsScoreShownAtOnce) {
 }
 
 TEST_F(StartAndResume, ARestoredPositionWithoutAMoveIsDimmedAndStaysInPlay) {
-    // Every other cell filled: a single block fits, a 3 x 3 square nowhere.
-    std::vector<std::pair<int, int>> checkerboard;
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c)
-            if ((r + c) % 2 == 0) checkerboard.push_back({r, c});
-    SaveGame(BoardText(checkerboard, "Square x1"), "Square x3,Square x3,Square x3,", 5);
+    // Only 3 x 3 squares in hand, and no room for one anywhere on the checkerboard.
+    SaveGame(BoardText(Checkerboard(), "Square x1"), "Square x3,Square x3,Square x3,", 5);
     Launch();
     Frames(120);
     EXPECT_EQ(TavrinGameManager::instance->gameState, TavrinGameManager::GameState::game);

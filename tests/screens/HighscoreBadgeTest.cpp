@@ -1,8 +1,6 @@
 // The new-best badge of the heads-up display.
 #include "ScreensTest.h"
 
-#include "audio/SoundsManager.h"
-#include "core/GameObject.h"
 #include "core/Transform.h"
 #include "game/ScoreHandler.h"
 #include "screens/HighscorePopup.h"
@@ -11,13 +9,6 @@
 
 namespace {
 constexpr const char* kBadge = "GUI/InGameGUI/HighscorePopup";
-
-int NewBestSounds() {
-    int n = 0;
-    for (Transform* child : SoundsManager::instance->transform()->Children())
-        n += child->gameObject()->name == "new_highscore_AudioSource";
-    return n;
-}
 
 struct BadgeCase {
     const char* name;
@@ -41,10 +32,10 @@ TEST_P(HighscoreBadge, PopsUpOnlyFromTheSecondGameOnForABestAboveZeroOnce) {
         Frames(260);   // up, 3 s, down
         ASSERT_FALSE(IsActive(kBadge));
     }
-    int sounds = NewBestSounds();
+    int sounds = SoundSources("new_highscore");
     badge->PopUp();
     EXPECT_EQ(IsActive(kBadge), c.popsUp);
-    EXPECT_EQ(NewBestSounds() - sounds, c.popsUp ? 1 : 0);
+    EXPECT_EQ(SoundSources("new_highscore") - sounds, c.popsUp ? 1 : 0);
     EXPECT_EQ(badge->WasShown(), c.popsUp || c.shownBefore);
 }
 

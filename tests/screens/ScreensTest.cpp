@@ -3,7 +3,6 @@
 #include "audio/SoundsManager.h"
 #include "core/GameObject.h"
 #include "core/Transform.h"
-#include "platform/Platform.h"
 #include "ui/EventSystem.h"
 #include "ui/RectTransform.h"
 
@@ -48,30 +47,9 @@ void ScreensTest::Click(const std::string& path) {
     Tap(rect->GetScreenCenter());
 }
 
-// Every other cell filled: a single block fits anywhere free, a 3 x 3 square nowhere.
-void ScreensTest::LaunchIntoLastMove() {
-    std::vector<std::pair<int, int>> cells;
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c)
-            if ((r + c) % 2 == 0) cells.push_back({r, c});
-    SaveGame(BoardText(cells, "Square x1"), "Square x1,Square x3,Square x3,", 30);
-    Launch();
-    Frames(1);
-}
-
-void ScreensTest::PlayTheLastMove() { DragPieceToCell(0, 0, 1); }
-
 int ScreensTest::GameOverSoundsStarted() {
-    int now = 0;
-    for (Transform* child : SoundsManager::instance->transform()->Children())
-        now += child->gameObject()->name == "game_over_AudioSource";
+    int now = SoundSources("game_over");
     if (now > gameOverSources) gameOverStarts += now - gameOverSources;
     gameOverSources = now;
     return gameOverStarts;
-}
-
-int ScreensTest::ReportedScores() {
-    int n = 0;
-    for (auto& call : Platform::gameServices().CallsAsJson()) n += call.value("call", "") == "reportScore";
-    return n;
 }

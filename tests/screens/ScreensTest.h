@@ -4,11 +4,7 @@
 //   Object(path)              any object by its path from the scene root, inactive ones too
 //   Click(path)               a tap (down, then up a frame later) at the centre of a UI element
 //   IsActive(path)            the object is active in the hierarchy
-//   LaunchIntoLastMove()      a saved position whose only move, the single block into (0, 1),
-//                             leaves no move; the saved score is 30
-//   PlayTheLastMove()         makes that move
 //   GameOverSoundsStarted()   game-over sounds started so far (each plays in its own source)
-//   ReportedScores()          scores posted to the leaderboard so far
 //   Interstitials()           interstitials shown so far
 #include <string>
 
@@ -24,11 +20,8 @@ protected:
     static GameObject* Object(const std::string& path);
     static bool IsActive(const std::string& path);
     void Click(const std::string& path);
-    void LaunchIntoLastMove();
-    void PlayTheLastMove();
     // Counts the game-over sources that appeared since the last call; call once per frame.
     int GameOverSoundsStarted();
-    static int ReportedScores();
     static int Interstitials() { return AdsCalls("interstitial.show"); }
 
 private:

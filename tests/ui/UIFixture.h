@@ -1,6 +1,6 @@
 #pragma once
 // UI tests: a canvas on the headless 720 x 1280 screen and helpers to add
-// elements to it and to touch the screen through the real input queue.
+// elements to it; touches go through the real input queue with Tap().
 #include "core/Fields.h"
 #include "tests/render/RenderFixture.h"
 #include "ui/Button.h"
@@ -48,13 +48,5 @@ protected:
 
     static Button* AddButton(const char* name, Component* parent, Vector2 size, Vector2 offset = {}) {
         return AddImage(name, parent, size, offset)->gameObject()->AddComponent<Button>();
-    }
-
-    // A finger (the mouse is 0) that goes down in one frame and up in the next.
-    static void Tap(Vector2 down, Vector2 up, int finger = 0) {
-        Input::QueueFingerDown(finger, down);
-        Frames(1);
-        Input::QueueFingerUp(finger, up);
-        Frames(1);
     }
 };

@@ -1,10 +1,30 @@
-#include "game/ScoreCounting.h"
+#include "game/ScoreLabel.h"
 
+#include "core/Fields.h"
+#include "core/GameObject.h"
 #include "game/EndOfTheNextFrame.h"
+#include "game/ShortestNumber.h"
+#include "ui/Text.h"
+
+void ScoreLabel::Describe(Fields& f) {
+    f("scoreToShow", scoreToShow);
+    f("incrementDelay", incrementDelay);
+}
+
+void ScoreLabel::Awake() {
+    text = GetComponent<Text>();
+    if (text) originalText = text->text;
+}
+
+void ScoreLabel::Update() {
+    if (text) text->text = originalText + ShortestNumber(scoreToShow);
+}
 
 // After a step up the loop ends (the label is not above the score), so the
 // next step waits for the end of the frame too; a step down keeps the loop.
-Routine CountTowardTarget(float& scoreToShow, const float& incrementDelay, std::function<std::optional<float>()> target) {
+// The routine belongs to the label and stops with it, so it may use the
+// label's numbers directly.
+Routine ScoreLabel::CountToward(std::function<std::optional<float>()> target) {
     while (true) {
         if (std::optional<float> goal = target()) {
             bool counting = scoreToShow < *goal || scoreToShow > *goal;

@@ -11,6 +11,12 @@ namespace {
 constexpr float kLatticeTolerance = 1e-4f;
 // How far from the board (in cell pitches) the neighbourhood lookup is used.
 constexpr float kNearMarginInPitches = 64.0f;
+
+// The squared distance as Vector3::Distance forms it before its square root.
+float SquaredDistance(Vector3 a, Vector3 b) {
+    Vector3 d = a - b;
+    return d.x * d.x + d.y * d.y + d.z * d.z;
+}
 }  // namespace
 
 void CellLattice::Rebuild(const std::vector<Ref<GridPiece>>& cells, int rows, int columns) {
@@ -98,14 +104,22 @@ int CellLattice::Nearest(Vector3 point, const std::vector<Ref<GridPiece>>& cells
     // The walk over all cells starts with cell 0 as the best; a nearer cell
     // must be strictly nearer. Walking these cells in list order with the
     // same comparison gives the same cell, since only they can hold the
-    // smallest distance.
+    // smallest distance. The fit test asks this about a thousand times, so a
+    // square root is taken only for a smaller squared distance (a fifth of
+    // the test's time): the root is monotonic, so a squared distance that is
+    // not smaller can never give a strictly smaller distance, while a smaller
+    // one may still round to an equal distance (a tie, which the earlier cell keeps).
     int best = rFirst * columnCount + cFirst;
-    float bestDistance = Vector3::Distance(positions[best], point);
+    float bestSquared = SquaredDistance(positions[best], point);
+    float bestDistance = std::sqrt(bestSquared);
     for (int r = rFirst; r <= rLast; ++r)
         for (int c = cFirst; c <= cLast; ++c) {
             int i = r * columnCount + c;
-            float d = Vector3::Distance(positions[i], point);
+            float squared = SquaredDistance(positions[i], point);
+            if (squared >= bestSquared) continue;
+            float d = std::sqrt(squared);
             if (d < bestDistance) {
+                bestSquared = squared;
                 bestDistance = d;
                 best = i;
             }

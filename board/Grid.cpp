@@ -57,6 +57,10 @@ void Grid::Awake() {
     tryToExecuteClearBlock = PlayerPrefs::GetInt("tryToExecuteClearBlock", 0);
     watchAdsVideoFinish = PlayerPrefs::GetInt("watchAdsVideoFinish", 0);
     adsVideoWatchedTimes = PlayerPrefs::GetInt("adsVideoWatchedTimes", 0);
+    // The clear effects load with the board: read from disk at the first
+    // clear, they would make that frame overrun its budget.
+    for (const std::string* effect : {&burstResource, &scorePopupResource, &praiseResource})
+        Resources::Load<GameObject>(*effect);
 }
 
 void Grid::GenerateGrid() {

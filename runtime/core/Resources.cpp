@@ -88,6 +88,19 @@ Object* Resources::LoadByType(std::type_index type, const std::string& path) {
     return raw;
 }
 
+bool Resources::IsAsset(const std::string& path) {
+    if (!IsSafePath(path)) return false;
+    for (auto& [type, loader] : R().loaders)
+        if (!FileFor(path, loader.extensions).empty()) return true;
+    return false;
+}
+
+void Resources::PreloadAssets(const std::string& path) {
+    if (!IsSafePath(path)) return;
+    for (auto& [type, loader] : R().loaders)
+        if (!FileFor(path, loader.extensions).empty()) LoadByType(type, path);
+}
+
 std::vector<Object*> Resources::LoadAllByType(std::type_index type, const std::string& folder) {
     std::vector<std::string> names;
     auto extensions = ExtensionsFor(type);

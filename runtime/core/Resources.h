@@ -3,6 +3,9 @@
 // without extension.
 //   Resources::Load<T>("Tetrimos/Square x2")   null when missing
 //   Resources::LoadAll<T>("Tetrimos")          every match in the folder, by name
+//   Resources::PreloadAssets("Sprites/block")  loads it with every asset loader
+//                                              that has a file for it (scene loads
+//                                              ahead of activation)
 // GameObject templates are JSON files; other asset kinds register a loader
 // with the file extensions they read (PNG for sprites, WAV for clips).
 #include <functional>
@@ -31,6 +34,9 @@ public:
 
     static Object* LoadByType(std::type_index type, const std::string& path);
     static std::vector<Object*> LoadAllByType(std::type_index type, const std::string& folder);
+    // Not templates: a sprite's settings file shares its name with the image.
+    static bool IsAsset(const std::string& path);   // some asset loader has a file for it
+    static void PreloadAssets(const std::string& path);
     // The resource path of a template or asset, empty if it is neither.
     static std::string PathOf(const Object* o);
 

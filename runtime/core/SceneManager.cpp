@@ -1,6 +1,8 @@
 #include "SceneManager.h"
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "Fatal.h"
@@ -11,21 +13,84 @@
 #include "World.h"
 
 namespace {
+constexpr int kDefaultAssetsPerFrame = 6;
+
 struct Pending {
     std::string name;
-    nlohmann::json data;   // read ahead by an asynchronous load
-    bool preloaded = false;
-    std::shared_ptr<AsyncOperation> operation;
+    std::shared_ptr<AsyncOperation> operation;   // empty for a direct load
+    nlohmann::json data;                          // read ahead by an asynchronous load
+    std::vector<std::string> assets;              // what it loads before activation
+    std::vector<std::string> templates;
+    size_t loaded = 0;                            // entries of assets, then templates, done
+
+    size_t Total() const { return assets.size() + templates.size(); }
+    bool Loaded() const { return loaded >= Total(); }
+    bool CanHappen() const { return !operation || (Loaded() && operation->allowSceneActivation); }
 };
 
 struct SceneState {
     std::string active;
     std::vector<Pending> pending;
+    int assetsPerFrame = kDefaultAssetsPerFrame;
 };
 
 SceneState& S() {
     static SceneState s;
     return s;
+}
+
+// Field values name assets by path ("Sprites/block") and templates by
+// "res:Path[:Type]"; texts that name no asset file (labels, method names) are
+// left out, so the progress counts real work.
+void CollectNames(const nlohmann::json& v, std::set<std::string>& assets, std::set<std::string>& templates) {
+    if (v.is_string()) {
+        const std::string& s = v.get_ref<const std::string&>();
+        if (s.rfind("res:", 0) == 0) {
+            std::string path = s.substr(4);
+            if (size_t colon = path.rfind(':'); colon != std::string::npos) path.resize(colon);
+            templates.insert(path);
+        } else if (!s.empty() && s[0] != '@' && Resources::IsAsset(s)) {
+            assets.insert(s);
+        }
+    } else if (v.is_object() || v.is_array()) {
+        for (auto& child : v) CollectNames(child, assets, templates);
+    }
+}
+
+void CollectEntry(const nlohmann::json& e, std::set<std::string>& assets, std::set<std::string>& templates) {
+    if (!e.is_object()) return;
+    if (e.contains("template") && e["template"].is_string()) templates.insert(e["template"].get<std::string>());
+    if (e.contains("components") && e["components"].is_array())
+        for (auto& c : e["components"])
+            if (c.is_object() && c.contains("fields")) CollectNames(c["fields"], assets, templates);
+    if (e.contains("children") && e["children"].is_array())
+        for (auto& child : e["children"]) CollectEntry(child, assets, templates);
+}
+
+void PlanAssets(Pending& p) {
+    std::set<std::string> assets, templates;
+    if (p.data.is_object() && p.data.contains("objects") && p.data["objects"].is_array())
+        for (auto& e : p.data["objects"]) CollectEntry(e, assets, templates);
+    p.assets.assign(assets.begin(), assets.end());
+    p.templates.assign(templates.begin(), templates.end());
+}
+
+void LoadSome(Pending& p, int count) {
+    for (; count > 0 && !p.Loaded(); --count, ++p.loaded) {
+        if (p.loaded < p.assets.size()) Resources::PreloadAssets(p.assets[p.loaded]);
+        else Resources::Load<GameObject>(p.templates[p.loaded - p.assets.size()]);
+    }
+    p.operation->progress = p.Total() == 0 ? 1.0f : float(p.loaded) / float(p.Total());
+}
+
+void EndOvertaken(Pending& p, const std::string& winner) {
+    if (p.operation) {
+        p.operation->isDone = true;
+        p.operation->cancelled = true;
+        Debug::Log("Scene load of \"" + p.name + "\" given up: \"" + winner + "\" was loaded first");
+    } else {
+        Debug::Log("Scene load of \"" + p.name + "\" dropped: \"" + winner + "\" was loaded first");
+    }
 }
 
 void Replace(const std::string& name, const nlohmann::json* preloaded) {
@@ -38,12 +103,12 @@ void Replace(const std::string& name, const nlohmann::json* preloaded) {
 
 std::string SceneManager::FileOf(const std::string& name) { return Resources::AssetsDir() + "/scenes/" + name + ".json"; }
 
-void SceneManager::LoadScene(const std::string& name) { S().pending.push_back({name, {}, false, nullptr}); }
+void SceneManager::LoadScene(const std::string& name) { S().pending.push_back({name, nullptr, {}, {}, {}, 0}); }
 
 void SceneManager::ReloadActiveScene() { LoadScene(S().active); }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
-    Pending p{name, {}, false, std::make_shared<AsyncOperation>()};
+    Pending p{name, std::make_shared<AsyncOperation>(), {}, {}, {}, 0};
     std::ifstream in(FileOf(name), std::ios::binary);
     if (!in) throw SceneFileError(FileOf(name) + ": cannot open the file");
     std::stringstream ss;
@@ -53,32 +118,39 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     } catch (const nlohmann::json::parse_error& e) {
         throw SceneFileError(FileOf(name) + ": not valid JSON (" + e.what() + ")");
     }
-    p.preloaded = true;
-    p.operation->progress = 0.9f;
-    S().pending.push_back(p);
-    return p.operation;
+    PlanAssets(p);
+    if (p.Total() == 0) p.operation->progress = 1.0f;
+    S().pending.push_back(std::move(p));
+    return S().pending.back().operation;
 }
 
 const std::string& SceneManager::GetActiveSceneName() { return S().active; }
 
 void SceneManager::LoadSceneNow(const std::string& name) { Replace(name, nullptr); }
 
+void SceneManager::SetAsyncAssetsPerFrame(int count) { S().assetsPerFrame = std::max(1, count); }
+
 bool SceneManager::HasPendingLoad() { return !S().pending.empty(); }
 
 void SceneManager::ProcessPendingLoads() {
     auto& pending = S().pending;
-    for (size_t i = 0; i < pending.size(); ++i) {
-        auto& p = pending[i];
-        if (p.operation && !p.operation->allowSceneActivation) continue;
-        Pending chosen = std::move(p);
-        pending.clear();   // the first load that can happen wins; later requests of this frame are dropped
-        Replace(chosen.name, chosen.preloaded ? &chosen.data : nullptr);
-        if (chosen.operation) {
-            chosen.operation->progress = 1.0f;
-            chosen.operation->isDone = true;
-        }
-        return;
+    for (auto& p : pending)
+        if (p.operation) LoadSome(p, S().assetsPerFrame);
+    auto chosen = std::find_if(pending.begin(), pending.end(), [](const Pending& p) { return p.CanHappen(); });
+    if (chosen == pending.end()) return;
+    Pending winner = std::move(*chosen);
+    pending.erase(chosen);
+    // The list is emptied before the new scene awakes, so a load asked for
+    // from its Awake waits for the next frame.
+    std::vector<Pending> losers = std::move(pending);
+    pending.clear();
+    for (auto& p : losers) EndOvertaken(p, winner.name);
+    Replace(winner.name, winner.operation ? &winner.data : nullptr);
+    if (winner.operation) {
+        winner.operation->progress = 1.0f;
+        winner.operation->isDone = true;
     }
+    Debug::Log("Scene \"" + winner.name + "\" loaded");
 }
 
 void SceneManager::Reset() { S() = SceneState(); }

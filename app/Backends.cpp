@@ -1,5 +1,7 @@
 #include "app/Backends.h"
 
+#include <charconv>
+
 #include "audio/Audio.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
@@ -70,6 +72,8 @@ void Backends::DeliverAdEvent(const std::string& event) {
 
 void Backends::AnswerDialog(const std::string& answer) {
     ScriptedDialogs* dialogs = Platform::scriptedDialogs();
-    bool answered = dialogs && (answer == "dismiss" ? dialogs->Dismiss() : dialogs->Answer(std::stoi(answer)));
+    int button = -1;   // not a button: Answer refuses it
+    std::from_chars(answer.data(), answer.data() + answer.size(), button);
+    bool answered = dialogs && (answer == "dismiss" ? dialogs->Dismiss() : dialogs->Answer(button));
     if (!answered) Debug::LogError("dialog answer \"" + answer + "\": no dialog is open");
 }

@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <climits>
 #include <cstring>
+
+#include "app/RunLimits.h"
 
 namespace {
 bool ToInt(const std::string& s, long long& out) {
@@ -21,15 +24,21 @@ std::optional<Options> CommandLine::Parse(int argc, char** argv, std::string& er
     Options o;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        // An empty value would quietly mean "the default" (--prefs "" the user's own file).
         auto value = [&](std::string& out) {
             if (i + 1 >= argc) { error = a + " needs a value"; return false; }
             out = argv[++i];
+            if (out.empty()) { error = a + " needs a value, not an empty one"; return false; }
             return true;
         };
-        auto number = [&](long long& out, long long min) {
+        auto number = [&](long long& out, long long min, long long max) {
             std::string v;
             if (!value(v)) return false;
-            if (!ToInt(v, out) || out < min) { error = a + " needs a whole number of at least " + std::to_string(min) + ", not \"" + v + "\""; return false; }
+            if (!ToInt(v, out) || out < min || out > max) {
+                error = a + " needs a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+                        ", not \"" + v + "\"";
+                return false;
+            }
             return true;
         };
         long long n = 0;
@@ -43,9 +52,9 @@ std::optional<Options> CommandLine::Parse(int argc, char** argv, std::string& er
         else if (a == "--dump") { if (!value(o.dumpFile)) return std::nullopt; }
         else if (a == "--screenshot") { if (!value(o.screenshotFile)) return std::nullopt; }
         else if (a == "--assets") { if (!value(o.assetsDir)) return std::nullopt; }
-        else if (a == "--seed") { if (!number(n, 0)) return std::nullopt; o.seed = (uint64_t)n; o.seedGiven = true; }
-        else if (a == "--frames") { if (!number(n, 0)) return std::nullopt; o.frames = (int)n; }
-        else if (a == "--autoplay") { if (!number(n, 1)) return std::nullopt; o.autoplayGames = (int)n; }
+        else if (a == "--seed") { if (!number(n, 0, LLONG_MAX)) return std::nullopt; o.seed = (uint64_t)n; o.seedGiven = true; }
+        else if (a == "--frames") { if (!number(n, 0, kMaxFrame)) return std::nullopt; o.frames = (int)n; }
+        else if (a == "--autoplay") { if (!number(n, 1, kMaxAutoplayGames)) return std::nullopt; o.autoplayGames = (int)n; }
         else if (a == "--screen") {
             std::string v;
             if (!value(v)) return std::nullopt;

@@ -12,22 +12,32 @@
 //   <frame> quit
 // Frames count from 1. Input events of frame N are queued before frame N
 // runs; dump, screenshot and quit happen once frame N has ended.
+//
+// Reading and playing are linear in the script: a drag is kept as one event
+// and walked frame by frame while it lasts, and each frame finds its own
+// lines by binary search, so neither a long drag nor a long script costs
+// more than its length.
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Math.h"
 
 struct ScriptEvent {
-    enum class Kind { Touch, Click, Key, Ad, Dialog, Dump, Screenshot, Quit };
+    enum class Kind { Touch, Drag, Click, Key, Ad, Dialog, Dump, Screenshot, Quit };
     int frame = 0;
     Kind kind = Kind::Touch;
     std::string phase;     // touch phase
     int finger = 0;
-    Vector2 position;
+    Vector2 position;      // a touch's point, a drag's start
+    Vector2 end;           // a drag's end point
+    int steps = 0;         // a drag's frames of movement
     std::string text;      // key name, ad event, dialog answer, file, object path
     int line = 0;
+
+    int LastFrame() const { return kind == Kind::Drag ? frame + steps + 1 : frame; }
 };
 
 // What the script needs from the rest of the program.
@@ -46,14 +56,31 @@ public:
     bool Load(const std::string& file, std::string& error);
     bool Parse(const std::string& text, const std::string& name, std::string& error);
 
-    void BeforeFrame(int frame, const ScriptHooks& hooks);   // queue input of this frame
+    // Queues the input of this frame. Frames are played in increasing order.
+    void BeforeFrame(int frame, const ScriptHooks& hooks);
     // After the frame: dumps, screenshots; returns true when the script quits here.
     bool AfterFrame(int frame, const ScriptHooks& hooks);
-    int LastFrame() const;
-    bool HasQuit() const;
+    int LastFrame() const { return lastFrame; }
+    bool HasQuit() const { return quits; }
     std::vector<std::string> TakeErrors();   // clicks on objects that were not there
 
 private:
+    // One thing to give the game before a frame: a line's event, or one step of a drag.
+    struct Step {
+        const ScriptEvent* event;
+        std::string_view phase;
+        Vector2 position;
+    };
+
+    bool ParseLine(std::string_view line, int lineNo, std::string& why);
+    std::pair<size_t, size_t> EventsOf(int frame) const;
+    void CollectDragSteps(int frame, std::vector<Step>& steps);
+    void Deliver(const Step& step, int frame, const ScriptHooks& hooks);
+
     std::vector<ScriptEvent> events;   // in frame order, then line order
+    std::vector<const ScriptEvent*> activeDrags;
+    size_t nextEvent = 0;              // the first event not yet reached by BeforeFrame
+    int lastFrame = 0;
+    bool quits = false;
     std::vector<std::string> errors;
 };

@@ -1,6 +1,8 @@
 #include "app/Program.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -9,6 +11,7 @@
 #include "app/Backends.h"
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
+#include "app/RunLimits.h"
 #include "app/StateDump.h"
 #include "core/Fatal.h"
 #include "core/Log.h"
@@ -72,9 +75,9 @@ int RunHeadless(const Options& o, InputScript* script) {
     std::unique_ptr<Autoplay> autoplay;
     if (o.autoplayGames > 0) autoplay = std::make_unique<Autoplay>(o.autoplayGames);
     int limit = o.frames;
-    if (limit < 0) limit = autoplay ? -1 : (script ? std::max(script->LastFrame(), 1) : 1);
+    if (limit < 0) limit = autoplay ? kMaxFrame : (script ? std::max(script->LastFrame(), 1) : 1);
     bool wantScreenshot = !o.screenshotFile.empty();
-    for (int frame = 1; limit < 0 || frame <= limit; ++frame) {
+    for (int frame = 1; frame <= limit; ++frame) {
         if (autoplay) {
             if (autoplay->Done()) break;
             autoplay->BeforeFrame();
@@ -132,7 +135,8 @@ int Program::Main(int argc, char** argv) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
-    if (!o.logFile.empty()) Debug::SetLogFile(o.logFile);
+    if (!o.logFile.empty() && !Debug::SetLogFile(o.logFile))
+        return Fail(o.logFile + ": cannot open the log file (" + std::strerror(errno) + ")");
     Application::SetHeadless(o.headless);
     if (o.headless) Screen::SetSize(o.screenWidth, o.screenHeight);
     uint64_t seed = o.seedGiven ? o.seed : 0;

@@ -22,10 +22,11 @@ void Write(const std::string& line) {
 void Debug::Log(const std::string& message) { Write(message); }
 void Debug::LogError(const std::string& message) { Write(message); }
 
-void Debug::SetLogFile(const std::string& path) {
+bool Debug::SetLogFile(const std::string& path) {
     std::lock_guard<std::mutex> lock(logMutex);
     if (logFile) { std::fclose(logFile); logFile = nullptr; }
     if (!path.empty()) logFile = std::fopen(path.c_str(), "a");
+    return path.empty() || logFile;
 }
 
 void Debug::SetQuiet(bool quiet) { quietStderr = quiet; }

@@ -8,7 +8,7 @@ class Debug {
 public:
     static void Log(const std::string& message);
     static void LogError(const std::string& message);
-    static void SetLogFile(const std::string& path);   // empty closes it
+    static bool SetLogFile(const std::string& path);   // empty closes it; false if it cannot be opened
     static void SetQuiet(bool quiet);                  // tests: keep stderr clean
     static const std::deque<std::string>& RecentLines();
     static void ClearRecent();

@@ -108,6 +108,15 @@ TEST_F(Program, BadCommandLinesAndScriptsEndWithStatusTwo) {
         {"--headless --prefs a --data-dir b", "either"},
         {"--headless --scene Fixture --input " + Q(dir / "bad.txt"), "bad.txt:2: unknown event \"jump\""},
         {"--headless --scene NoSuchScene", "NoSuchScene.json"},
+        {"--headless --frames 4294967297", "--frames needs a whole number from 0 to 1000000000"},
+        {"--headless --autoplay 4294967296", "--autoplay needs a whole number from 1 to"},
+        {"--headless --autoplay 0", "--autoplay needs a whole number from 1 to"},
+        {"--headless --seed 1x", "--seed needs a whole number"},
+        {"--headless --prefs ''", "--prefs needs a value, not an empty one"},
+        {"--headless --scene ''", "--scene needs a value, not an empty one"},
+        {"--headless --log " + Q(dir / "no-such-folder" / "x.log"), "cannot open the log file"},
+        {"--headless --input " + Q(dir), "is a folder, not an input script"},
+        {"--headless --input " + Q(dir / "missing.txt"), "cannot open the input script"},
     };
     for (auto& [args, expected] : cases) {
         SCOPED_TRACE(args);

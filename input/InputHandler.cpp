@@ -95,8 +95,7 @@ Tetrimo* InputHandler::GetClickedTetrimo(Vector3 touchPos) {
 void InputHandler::OnDrag() {
     Tetrimo* piece = tetrimoToMove;
     if (!piece) return;
-    piece->OnDrag();
-    piece->showShaders();
+    piece->OnDrag();   // the drag motion also keeps the drop preview
 }
 
 void InputHandler::OnMouseButtonUp() {

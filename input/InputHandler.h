@@ -8,7 +8,7 @@
 // Operations
 //   OnMouseButtonDown(touchPos)   picks the piece under a screen point (pixels, z 0)
 //   GetClickedTetrimo(touchPos)   the piece under a screen point, or the piece of the touched spawn point
-//   OnDrag()                      the held piece follows the finger; the drop preview is rebuilt
+//   OnDrag()                      the held piece follows the finger (its motion keeps the preview)
 //   OnMouseButtonUp()             places the held piece and runs the end of the move, or sends it back
 //   Setok()                       frame routine: picking allowed again after 0.2 s
 //

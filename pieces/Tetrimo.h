@@ -18,7 +18,8 @@
 //   CanFitInGrid()                         the piece fits somewhere on the board (moves it and restores it)
 // Motion
 //   OnDrag() / StopDrag()                  start / stop the drag motion
-//   DOOnDragRoutine()                      routine: catch up with the finger, then follow it
+//   DOOnDragRoutine()                      routine: catch up with the finger, then follow it,
+//                                          rebuilding the drop preview after every step
 //   GetFollowMousePos()                    where the root belongs while dragged
 //   ReturnToSpawnPoint(time)               start the return motion unless one runs
 //   DOOnReturnToSpawnPointRoutine(t, a)    routine: glide and shrink back to the spawn point

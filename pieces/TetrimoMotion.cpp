@@ -36,6 +36,9 @@ void Tetrimo::StopDrag() {
     OnDragRoutine = Coroutine();
 }
 
+// The preview is rebuilt right after every step of the motion, resting
+// finger or not: a release in the next frame's input reads the blocks where
+// this step left them, so the lit cells are always the cells it would fill.
 Routine Tetrimo::DOOnDragRoutine() {
     const float duration = dragCatchUpTime;
     float t = 0;
@@ -47,10 +50,12 @@ Routine Tetrimo::DOOnDragRoutine() {
         root->SetPosition(Lerp(startPosition, GetFollowMousePos(), t));
         t += Time::deltaTime() / duration;
         if (t >= 1) root->localScale = originalScale;
+        showShaders();
         co_await EndOfFrame();
     }
     while (isBeingDragged) {
         root->SetPosition(GetFollowMousePos());
+        showShaders();
         co_await EndOfFrame();
     }
 }

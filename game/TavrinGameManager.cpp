@@ -54,6 +54,7 @@ void TavrinGameManager::StartAndResume() {
 
 void TavrinGameManager::StartGame(bool, bool) {
     PlayerPrefs::SetInt("playTimes", PlayerPrefs::GetInt("playTimes", 0) + 1);
+    ++gamesStartedHere;
     ResetGame(true, true);
     ScoreHandler* scores = ScoreHandler::instance;
     scores->score = 0;
@@ -114,31 +115,36 @@ int TavrinGameManager::BeginEndOfGame() {
 
 Routine TavrinGameManager::GameOver(float) {
     int best = BeginEndOfGame();
+    int game = gamesStartedHere;
     co_await WaitForSeconds(0.8f);
+    if (!StillTheGame(game)) co_return;
     if (SoundsManager::instance) SoundsManager::instance->PlayGameOverSound();
     InGameGUI* hud = HeadsUpDisplay();
     if (hud && hud->noMoreMovesPopup) {
         Coroutine shown = StartCoroutine(hud->noMoreMovesPopup->Show());
         co_await shown;
+        if (!StillTheGame(game)) co_return;
     }
     hud = HeadsUpDisplay();
     if (hud && hud->noMoreMovesPopup) hud->noMoreMovesPopup->Hide();
-    if (hud && hud->gameOverPopup) {
-        Coroutine shown = StartCoroutine(hud->gameOverPopup->Show());
-        co_await shown;
-    }
-    EndOfGameOffers();
-    ReportNewBest(best);
+    co_await GameOverPopupAndOffers(game, best);
 }
 
 Routine TavrinGameManager::DontWatchVideoAndWantGameOver(float) {
     int best = BeginEndOfGame();
+    int game = gamesStartedHere;
     co_await WaitForSeconds(0.4f);
+    if (!StillTheGame(game)) co_return;
     if (SoundsManager::instance) SoundsManager::instance->PlayGameOverSound();
+    co_await GameOverPopupAndOffers(game, best);
+}
+
+Routine TavrinGameManager::GameOverPopupAndOffers(int game, int best) {
     InGameGUI* hud = HeadsUpDisplay();
     if (hud && hud->gameOverPopup) {
         Coroutine shown = StartCoroutine(hud->gameOverPopup->Show());
         co_await shown;
+        if (!StillTheGame(game)) co_return;
     }
     EndOfGameOffers();
     ReportNewBest(best);

@@ -14,7 +14,8 @@
 //                                               interstitial, leaderboard report of a new best
 //   DontWatchVideoAndWantGameOver(delay)        the same after a declined continue: 0.4 s, no
 //                                               no-more-moves popup
-// Neither routine uses its delay; the waits are fixed.
+// Neither routine uses its delay; the waits are fixed. Each belongs to the game
+// it ended: once a new game starts, it stops at its next step.
 //
 // Scene start and the main menu's Play run StartAndResume. The ads manager's
 // scene start comes first (its execution order is lower).
@@ -44,7 +45,15 @@ public:
 private:
     // Steps shared by the two end-of-game routines.
     int BeginEndOfGame();
+    Routine GameOverPopupAndOffers(int game, int best);
+    bool StillTheGame(int game) const { return game == gamesStartedHere; }
     void EndOfGameOffers();
     void ReportNewBest(int best);
     void RecoverFromBrokenSave();
+
+    // Rises with every StartGame. The end-of-game routines run on whichever
+    // component found the end (the input handler, the board, the spawner, the
+    // screen manager), so they cannot all be stopped from here; instead each
+    // remembers the game it ends and gives up when that game is gone.
+    int gamesStartedHere = 0;
 };

@@ -15,6 +15,7 @@ void Button::Describe(Fields& f) {
     f("pressedColor", pressedColor);
     f("disabledColor", disabledColor);
     f("pressedScale", pressedScale);
+    f("oncePerShow", oncePerShow);
 }
 
 void Button::Awake() {
@@ -22,10 +23,13 @@ void Button::Awake() {
     ShowState();
 }
 
+void Button::OnEnable() { spent = false; }
+
 bool Button::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
 
+// A spent button keeps its look (it is usually on its way out) but takes no press.
 void Button::OnPointerDown(const PointerEventData& data) {
-    if (!IsInteractable() || pressed) return;
+    if (!IsInteractable() || pressed || spent) return;
     pressed = true;
     pressFinger = data.pointerId;
     ShowState();
@@ -39,7 +43,9 @@ void Button::OnPointerUp(const PointerEventData& data) {
 }
 
 void Button::OnPointerClick(const PointerEventData&) {
-    if (IsInteractable()) onClick.Invoke();
+    if (!IsInteractable() || spent) return;
+    spent = oncePerShow;
+    onClick.Invoke();
 }
 
 // Interactable can change at any time (a panel's group, a coin count), so the

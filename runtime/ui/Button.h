@@ -6,6 +6,9 @@
 //   targetGraphic        the graphic that shows the state; its own object's Graphic when unset
 //   normalColor / pressedColor / disabledColor   multiply the graphic's colour
 //   pressedScale         the element shrinks to this while held (1: no change)
+//   oncePerShow          true: the first click spends the button until its object is
+//                        enabled again (a button that starts a game or leaves a screen
+//                        that is still fading out acts once, however often it is tapped)
 //   IsPressed() / IsInteractable()   (CanvasGroups above can forbid interaction)
 // A click is a press and a release on the same button; releasing elsewhere
 // cancels it, as on a phone.
@@ -26,6 +29,7 @@ public:
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     float pressedScale = 0.95f;
+    bool oncePerShow = false;
 
     bool IsPressed() const { return pressed; }
     bool IsInteractable() const;
@@ -36,6 +40,7 @@ public:
 
     void Describe(Fields& f) override;
     void Awake() override;
+    void OnEnable() override;
     void LateUpdate() override;
     void OnDisable() override;
 
@@ -43,4 +48,5 @@ private:
     void ShowState();
     bool pressed = false;
     int pressFinger = -1;
+    bool spent = false;   // clicked since it was last enabled, with oncePerShow
 };

@@ -149,7 +149,8 @@ int Program::Main(int argc, char** argv) {
         script = std::make_unique<InputScript>();
         if (!script->Load(o.inputScript, error)) return Fail(error);
     }
-    if (!Backends::Install(o.headless, DataDirFor(o), error)) return Fail(error);
+    Application::SetPersistentDataPath(DataDirFor(o));
+    if (!Backends::Install(o.headless, Application::persistentDataPath(), error)) return Fail(error);
     StateDump::SetServicesSource([] { return Platform::ServicesAsJson(); });
     PlayerPrefs::Open(PrefsFileFor(o));
 

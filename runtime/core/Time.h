@@ -8,6 +8,11 @@
 //   Time::frameCount()         frames since start-up; the first frame is 1
 //   Time::timeScale / SetTimeScale   0 stops every scaled wait and motion
 //   Application::targetFrameRate / SetTargetFrameRate
+//   Application::persistentDataPath / SetPersistentDataPath   the user's data folder
+//                              (--data-dir or the platform's one); empty: the working directory
+#include <string>
+#include <utility>
+
 class Time {
 public:
     static float deltaTime() { return (float)delta; }
@@ -42,8 +47,11 @@ public:
     static void Quit() { quitRequested = true; }
     static bool IsQuitRequested() { return quitRequested; }
     static void ClearQuit() { quitRequested = false; }
+    static const std::string& persistentDataPath() { return dataPath; }
+    static void SetPersistentDataPath(std::string dir) { dataPath = std::move(dir); }
 
 private:
+    static inline std::string dataPath;
     static inline int target = 60;
     static inline bool headless = false;
     static inline bool quitRequested = false;

@@ -29,7 +29,7 @@
 #include "system/UserDataFolder.h"
 
 namespace {
-constexpr const char* kFirstScene = "Game";
+constexpr const char* kFirstScene = "Splash";
 constexpr int kExitFault = 2;
 constexpr double kHeadlessStep = 1.0 / 60;
 

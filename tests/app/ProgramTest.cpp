@@ -74,6 +74,20 @@ TEST_F(Program, AHeadlessRunOfTheFixtureWritesAValidDump) {
     EXPECT_TRUE(dump["log"].is_array());
 }
 
+TEST_F(Program, WithoutASceneTheGameOpensOnTheSplashAndGoesOnToTheGame) {
+    const std::pair<int, const char*> cases[] = {{30, "Splash"}, {120, "Game"}};
+    for (auto& [frames, scene] : cases) {
+        SCOPED_TRACE(frames);
+        ProgramRun r = Start("--headless --frames " + std::to_string(frames) + " --prefs " + Q(dir / "p.sqlite") + " --dump " + Q(dir / "out.json"));
+        ASSERT_EQ(r.status, 0) << r.output;
+        auto dump = nlohmann::json::parse(ReadFile(dir / "out.json"));
+        EXPECT_EQ(dump["scene"], scene);
+    }
+    ProgramRun direct = Start("--headless --scene Game --frames 1 --prefs " + Q(dir / "p.sqlite") + " --dump " + Q(dir / "out.json"));
+    ASSERT_EQ(direct.status, 0) << direct.output;
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(dir / "out.json"))["scene"], "Game") << "--scene starts any scene directly";
+}
+
 TEST_F(Program, TheSameSeedScriptAndPrefsGiveTheSameDumpByteForByte) {
     WriteFile(dir / "script.txt", "2 touch began 0 360 640\n5 touch moved 0 380 600\n8 touch ended 0 380 600\n");
     std::string dumps[2];

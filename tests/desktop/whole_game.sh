@@ -26,7 +26,7 @@ db.commit()
 PY
 echo "20 ad loaded" > "$work/ads.txt"
 
-start_game --input "$work/ads.txt"
+start_game --scene Game --input "$work/ads.txt"
 sleep 1
 tap 84 112          # pause
 sleep 0.6

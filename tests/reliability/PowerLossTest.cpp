@@ -115,7 +115,7 @@ TEST(PowerLoss, AKilledGameRestartsOnExactlyItsLastSavedState) {
         if (saved.integrity.empty()) continue;   // killed before the file was created
         ASSERT_EQ(saved.integrity, "ok");
 
-        ASSERT_EQ(ChildProcess::Run({BLOCKPUZZLE_BINARY, "--headless", "--frames", "2", "--seed", "1", "--prefs",
+        ASSERT_EQ(ChildProcess::Run({BLOCKPUZZLE_BINARY, "--headless", "--scene", "Game", "--frames", "2", "--seed", "1", "--prefs",
                                      prefs, "--dump", dump}),
                   0);
         Shown shown = ReadDump(dump);

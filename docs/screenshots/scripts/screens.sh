@@ -22,8 +22,10 @@ MID='0,null;0,null;0,null;0,null;0,null;0,null;0,null;0,null;0,null;0,null;0,nul
 LATE='1,Vertical x2;0,null;0,null;1,L Left - Down x3;1,L Left - Down x3;1,L Right - Up x2;1,Vertical x2;1,L Left - Down x3;1,Square x2;1,L Right - Up x2;1,Vertical x2;1,L Right - Up x2;1,Horizontal x5;0,null;1,Square x1;1,Square x2;0,null;0,null;1,Vertical x2;1,Square x1;0,null;1,Horizontal x3;0,null;1,L Left - Down x3;1,Vertical x2;1,Square x2;1,Vertical x4;0,null;1,L Right - Up x2;1,Horizontal x3;0,null;1,Vertical x4;1,Horizontal x5;1,Horizontal x5;1,Vertical x2;1,L Left - Down x3;0,null;1,Horizontal x3;1,Vertical x2;1,Horizontal x5;1,L Right - Up x2;1,Horizontal x3;0,null;0,null;1,Horizontal x5;1,L Right - Up x2;1,Horizontal x5;0,null;0,null;1,Square x1;0,null;1,Horizontal x5;1,Vertical x4;0,null;1,Horizontal x3;1,L Left - Down x3;1,Horizontal x3;0,null;0,null;1,Horizontal x3;0,null;1,Vertical x4;0,null;1,Vertical x4'
 
 prefs "$TMP/menus.sqlite" "$MID" "L Left - Down x3,Horizontal x3,Square x2," 460
-"$BIN" --headless --prefs "$TMP/menus.sqlite" --input "$DIR/screens-menus.txt"
+"$BIN" --headless --scene Game --prefs "$TMP/menus.sqlite" --input "$DIR/screens-menus.txt"
 prefs "$TMP/over.sqlite" "$LATE" "Square x1,Square x3,Square x3," 1240
-"$BIN" --headless --prefs "$TMP/over.sqlite" --input "$DIR/screens-game-over.txt"
+"$BIN" --headless --scene Game --prefs "$TMP/over.sqlite" --input "$DIR/screens-game-over.txt"
 prefs "$TMP/video.sqlite" "$LATE" "Square x1,Square x3,Square x3," 1240
-"$BIN" --headless --prefs "$TMP/video.sqlite" --input "$DIR/screens-watch-video.txt"
+"$BIN" --headless --scene Game --prefs "$TMP/video.sqlite" --input "$DIR/screens-watch-video.txt"
+# The splash as the game opens, its bar part filled.
+"$BIN" --headless --prefs "$TMP/menus.sqlite" --frames 5 --screenshot docs/screenshots/splash.png

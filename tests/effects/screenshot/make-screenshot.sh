@@ -8,4 +8,4 @@ prefs=$(mktemp -d)
 trap 'rm -rf "$prefs"' EXIT
 sqlite3 "$prefs/prefs.sqlite" < "$here/clear-effects-prefs.sql"
 cd "$root"
-build/blockpuzzle --headless --prefs "$prefs/prefs.sqlite" --input tests/effects/screenshot/clear-effects.input
+build/blockpuzzle --headless --scene Game --prefs "$prefs/prefs.sqlite" --input tests/effects/screenshot/clear-effects.input

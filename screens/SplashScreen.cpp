@@ -1,0 +1,26 @@
+#include "screens/SplashScreen.h"
+
+#include "core/Fields.h"
+#include "core/SceneManager.h"
+#include "ui/Image.h"
+
+REGISTER_COMPONENT(SplashScreen)
+
+void SplashScreen::Describe(Fields& f) {
+    f("sceneToLoadName", sceneToLoadName);
+    f("minLoadingSeconds", minLoadingSeconds);
+    f("loadingBar", loadingBar);
+}
+
+void SplashScreen::Start() { StartCoroutine(LoadingRoutine()); }
+
+void SplashScreen::Update() {
+    if (loadingOperation && loadingBar) loadingBar->fillAmount = loadingOperation->progress;
+}
+
+Routine SplashScreen::LoadingRoutine() {
+    loadingOperation = SceneManager::LoadSceneAsync(sceneToLoadName);
+    loadingOperation->allowSceneActivation = false;
+    co_await WaitForSeconds(minLoadingSeconds);
+    loadingOperation->allowSceneActivation = true;
+}

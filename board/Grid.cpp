@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/SoundsManager.h"
+#include "board/BoardAdFlags.h"
 #include "board/GridPiece.h"
 #include "board/GridPiecesContainer.h"
 #include "board/MissingTemplateError.h"
@@ -57,11 +58,14 @@ void Grid::Awake() {
     tryToExecuteClearBlock = PlayerPrefs::GetInt("tryToExecuteClearBlock", 0);
     watchAdsVideoFinish = PlayerPrefs::GetInt("watchAdsVideoFinish", 0);
     adsVideoWatchedTimes = PlayerPrefs::GetInt("adsVideoWatchedTimes", 0);
+    BoardAdFlags::Attach(*this);
     // The clear effects load with the board: read from disk at the first
     // clear, they would make that frame overrun its budget.
     for (const std::string* effect : {&burstResource, &scorePopupResource, &praiseResource})
         Resources::Load<GameObject>(*effect);
 }
+
+void Grid::OnDestroy() { BoardAdFlags::Detach(*this); }
 
 void Grid::GenerateGrid() {
     rows.assign(rowsCount, GridPiecesSet(columnsCount, GridPiecesSet::row));

@@ -78,7 +78,8 @@ public:
     std::string praiseResource = "jili";         // the praise for 2..4 lines (with a Jili)
 
     // The rewarded continue; mirrored under preference keys of the same names.
-    // The two flags are written by the advertising SDK's thread, hence atomic.
+    // The two flags are written by the advertising SDK's thread (through
+    // BoardAdFlags), hence atomic.
     std::atomic<int> tryToExecuteClearBlock{0};
     std::atomic<int> watchAdsVideoFinish{0};
     int adsVideoWatchedTimes = 0;
@@ -110,6 +111,7 @@ public:
     void Describe(Fields& f) override;
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     CellLattice lattice;   // fast nearest-cell lookup over gridPieces

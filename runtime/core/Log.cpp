@@ -31,7 +31,10 @@ bool Debug::SetLogFile(const std::string& path) {
 
 void Debug::SetQuiet(bool quiet) { quietStderr = quiet; }
 
-const std::deque<std::string>& Debug::RecentLines() { return recent; }
+std::deque<std::string> Debug::RecentLines() {
+    std::lock_guard<std::mutex> lock(logMutex);
+    return recent;
+}
 void Debug::ClearRecent() { std::lock_guard<std::mutex> lock(logMutex); recent.clear(); }
 
 bool Debug::HasLine(const std::string& line) { return CountLine(line) > 0; }

@@ -3,19 +3,19 @@
 // rewarded video.
 //
 // Banner
-//   RequestBanner(adUnitId, position)   creates a standard-size banner and loads it (visible
+//   RequestBanner(adUnitId, position, request)   creates a standard-size banner and loads it (visible
 //                                       unless hidden, as SDKs do)
 //   ShowBanner() / HideBanner()         toggles the banner
 //   DestroyBanner()                     removes it; the next RequestBanner makes a new one
 // Interstitial
-//   LoadInterstitial(adUnitId)          creates an interstitial and loads it
+//   LoadInterstitial(adUnitId, request) creates an interstitial and loads it
 //   IsInterstitialLoaded()              true once loaded and not yet shown
 //   ShowInterstitial()                  shows it, loaded or not (the SDK decides)
 //   DestroyInterstitial()               drops it
 //   SetInterstitialClosedListener(fn)   fn runs when the player closes it
 // Rewarded video
 //   SetRewardedVideoListener(listener)  the seven events below; replaces the previous set
-//   LoadRewardedVideo(adUnitId)         asks for a video
+//   LoadRewardedVideo(adUnitId, request) asks for a video
 //   IsRewardedVideoLoaded()             true once a video is ready, false again once shown
 //   ShowRewardedVideo()                 plays the loaded video
 // Recording and pacing
@@ -41,6 +41,10 @@
 
 enum class AdPosition { Top, Bottom };
 
+// What goes with a load. The game sends plain requests: no keywords, no
+// targeting, no test devices; an SDK that takes such details would find them here.
+struct AdRequest {};
+
 struct AdReward {
     std::string type;   // what the ad unit grants, as set up with the ad network
     double amount = 0;
@@ -61,19 +65,19 @@ class AdsSdk {
 public:
     virtual ~AdsSdk() = default;
 
-    void RequestBanner(const std::string& adUnitId, AdPosition position);
+    void RequestBanner(const std::string& adUnitId, AdPosition position, const AdRequest& request = {});
     void ShowBanner();
     void HideBanner();
     void DestroyBanner();
 
-    void LoadInterstitial(const std::string& adUnitId);
+    void LoadInterstitial(const std::string& adUnitId, const AdRequest& request = {});
     virtual bool IsInterstitialLoaded() const = 0;
     void ShowInterstitial();
     void DestroyInterstitial();
     virtual void SetInterstitialClosedListener(std::function<void()> onClosed) = 0;
 
     virtual void SetRewardedVideoListener(RewardedVideoListener listener) = 0;
-    void LoadRewardedVideo(const std::string& adUnitId);
+    void LoadRewardedVideo(const std::string& adUnitId, const AdRequest& request = {});
     virtual bool IsRewardedVideoLoaded() const = 0;
     void ShowRewardedVideo();
 

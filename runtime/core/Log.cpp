@@ -31,7 +31,7 @@ bool Debug::SetLogFile(const std::string& path) {
 
 void Debug::SetQuiet(bool quiet) { quietStderr = quiet; }
 
-std::deque<std::string> Debug::RecentLines() {
+const std::deque<std::string> Debug::RecentLines() {
     std::lock_guard<std::mutex> lock(logMutex);
     return recent;
 }

@@ -10,7 +10,8 @@ public:
     static void LogError(const std::string& message);
     static bool SetLogFile(const std::string& path);   // empty closes it; false if it cannot be opened
     static void SetQuiet(bool quiet);                  // tests: keep stderr clean
-    static std::deque<std::string> RecentLines();   // a copy: the SDK thread may be logging
+    // A copy, since the SDK thread may be logging; const, so `auto&` callers still bind.
+    static const std::deque<std::string> RecentLines();
     static void ClearRecent();
     // True if any kept line equals `line` exactly.
     static bool HasLine(const std::string& line);

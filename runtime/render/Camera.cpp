@@ -32,6 +32,7 @@ Camera* Camera::main() {
 
 void Camera::Describe(Fields& f) {
     f("orthographicSize", orthographicSize);
+    f("designAspect", designAspect);
     f("backgroundColor", backgroundColor);
     f("isMain", isMain);
 }
@@ -47,9 +48,16 @@ Vector2 Camera::pixelSize() const {
     return {(float)Screen::width(), (float)Screen::height()};
 }
 
+float Camera::viewHalfHeight() const {
+    Vector2 px = pixelSize();
+    if (px.x <= 0 || px.y <= 0 || designAspect <= 0) return orthographicSize;
+    float aspect = px.x / px.y;
+    return aspect < designAspect ? orthographicSize * designAspect / aspect : orthographicSize;
+}
+
 float Camera::unitsPerPixel() const {
     float h = pixelSize().y;
-    return h > 0 ? 2 * orthographicSize / h : 0;
+    return h > 0 ? 2 * viewHalfHeight() / h : 0;
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {

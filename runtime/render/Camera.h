@@ -1,7 +1,12 @@
 #pragma once
 // Camera: an orthographic view of the world.
 //   Camera::main()                   the enabled camera marked main (the first one enabled)
-//   orthographicSize                 half the view's height in world units
+//   orthographicSize                 half the view's height in world units, on a target of
+//                                    designAspect or wider
+//   designAspect                     width / height the game is laid out for (9 : 16); a
+//                                    narrower target (a taller phone) keeps the view's width and
+//                                    shows more world above and below instead of cutting the sides
+//   viewHalfHeight()                 half the height shown on the current target
 //   the camera object's position     the centre of the view
 //   ScreenToWorldPoint(px)           pixels from the bottom-left; z = distance, kept as world z offset
 //   WorldToScreenPoint(world)        pixels from the bottom-left; z = distance in front of the camera
@@ -21,6 +26,7 @@ class Camera : public Component {
     COMPONENT(Camera)
 public:
     float orthographicSize = 6.4f;
+    float designAspect = 0.5625f;
     Color backgroundColor{0.1f, 0.1f, 0.15f, 1};
     bool isMain = true;
     RenderTexture* targetTexture = nullptr;   // null: the screen
@@ -31,6 +37,7 @@ public:
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector2 pixelSize() const;
     float unitsPerPixel() const;
+    float viewHalfHeight() const;
     void Render();   // draws the world and the UI into targetTexture now (the screen if none)
 
     void Describe(Fields& f) override;

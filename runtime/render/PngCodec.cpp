@@ -45,10 +45,29 @@ std::vector<uint8_t> PngCodec::Encode(const std::vector<uint8_t>& rgba, int widt
     return out;
 }
 
-bool PngCodec::WriteFile(const std::string& file, const std::vector<uint8_t>& rgba, int width, int height) {
-    std::vector<uint8_t> png = Encode(rgba, width, height);
+std::vector<uint8_t> PngCodec::EncodeRgb(const std::vector<uint8_t>& rgba, int width, int height) {
+    std::vector<uint8_t> out;
+    if (width <= 0 || height <= 0 || rgba.size() < (size_t)width * height * 4) return out;
+    std::vector<uint8_t> rgb((size_t)width * height * 3);
+    for (size_t i = 0, n = (size_t)width * height; i < n; ++i)
+        for (int c = 0; c < 3; ++c) rgb[i * 3 + c] = rgba[i * 4 + c];
+    stbi_write_png_to_func(AppendBytes, &out, width, height, 3, rgb.data(), width * 3);
+    return out;
+}
+
+namespace {
+bool WriteBytes(const std::string& file, const std::vector<uint8_t>& png) {
     if (png.empty()) return false;
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(png.data()), (std::streamsize)png.size());
     return (bool)out;
+}
+}
+
+bool PngCodec::WriteFile(const std::string& file, const std::vector<uint8_t>& rgba, int width, int height) {
+    return WriteBytes(file, Encode(rgba, width, height));
+}
+
+bool PngCodec::WriteRgbFile(const std::string& file, const std::vector<uint8_t>& rgba, int width, int height) {
+    return WriteBytes(file, EncodeRgb(rgba, width, height));
 }

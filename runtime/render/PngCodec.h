@@ -3,6 +3,8 @@
 //   PngCodec::Decode(file, w, h)        pixels, empty when the file is missing or not a picture
 //   PngCodec::Encode(rgba, w, h)        PNG bytes
 //   PngCodec::WriteFile(file, rgba, w, h)   false when the file cannot be written
+//   PngCodec::EncodeRgb / WriteRgbFile      the same without the alpha channel (8-bit RGB),
+//                                           for pictures that must be opaque (store listings)
 // Plain C image code with no platform part, so a browser build keeps it.
 #include <cstdint>
 #include <string>
@@ -13,4 +15,6 @@ public:
     static std::vector<uint8_t> Decode(const std::string& file, int& width, int& height);
     static std::vector<uint8_t> Encode(const std::vector<uint8_t>& rgba, int width, int height);
     static bool WriteFile(const std::string& file, const std::vector<uint8_t>& rgba, int width, int height);
+    static std::vector<uint8_t> EncodeRgb(const std::vector<uint8_t>& rgba, int width, int height);
+    static bool WriteRgbFile(const std::string& file, const std::vector<uint8_t>& rgba, int width, int height);
 };

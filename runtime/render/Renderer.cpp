@@ -152,13 +152,17 @@ void Renderer::RenderCamera(Camera& camera) {
     if (!d) return;
     RenderTexture& target = *camera.targetTexture;
     d->BeginTexture(target);
+    d->SetView(RenderView{}, false);   // the window's letterbox is no business of the target's
     d->Clear(camera.backgroundColor);
     Vector2 size{(float)target.width(), (float)target.height()};
     SpritePass::Draw(*d, camera, size);
-    // The canvases are laid out for the screen and scaled onto the target.
-    Vector2 logical = LogicalSize();
-    d->SetView(RenderView::Fit(logical.x, logical.y, size.x, size.y), true);
-    CanvasPass::DrawAll(*d, logical);
+    // The canvases are laid out as on a screen of the target's size, so a
+    // picture of another shape shows the UI as a phone of that shape does.
+    // The device was taken above: the size change cannot make a new one.
+    int screenW = Screen::width(), screenH = Screen::height();
+    Screen::SetSize(target.width(), target.height());
+    CanvasPass::DrawAll(*d, size);
+    Screen::SetSize(screenW, screenH);
     target.lastPixels = d->ReadPixels();
     d->BeginScreen();
 }

@@ -21,7 +21,7 @@ void SpritePass::Draw(RenderDevice& device, const Camera& camera, Vector2 pixelS
     order.assign(SpriteRenderer::AllVisible().begin(), SpriteRenderer::AllVisible().end());
     std::sort(order.begin(), order.end(), DrawsBefore);
 
-    float unitsHigh = 2 * camera.orthographicSize;
+    float unitsHigh = 2 * camera.viewHalfHeight();
     if (unitsHigh <= 0 || pixelSize.y <= 0) return;
     float ppu = pixelSize.y / unitsHigh;
     Vector3 eye = camera.transform()->position();

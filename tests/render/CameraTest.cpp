@@ -1,6 +1,9 @@
 // Screen and world positions, and a camera drawing into an off-screen target.
 #include "render/RenderTexture.h"
 #include "tests/render/RenderFixture.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/RectTransform.h"
 
 namespace {
 class CameraTest : public RenderFixture {};
@@ -84,4 +87,54 @@ TEST_F(CameraTest, RenderWorksWithoutAnInstalledRenderer) {
     cam->targetTexture = &target;
     cam->Render();
     EXPECT_TRUE(Near(PixelAt(target.ReadPixels(), 36, 64, 72, 128), {1, 0, 0}));
+}
+
+// A target of another shape shows at least the 7.2 x 12.8 view the game is
+// laid out for: a narrower one keeps the width and shows more height, a wider
+// one keeps the height and shows more width.
+TEST_F(CameraTest, EveryTargetShapeShowsTheWholeDesignView) {
+    struct Shape {
+        int w, h;
+        float unitsWide, unitsHigh;
+    };
+    const Shape shapes[] = {
+        {720, 1280, 7.2f, 12.8f},     // the design
+        {750, 1334, 7.2f, 12.806f},   // a hair narrower than 9 : 16
+        {720, 1560, 7.2f, 15.6f},     // a tall phone
+        {768, 1004, 9.79f, 12.8f},    // a tablet
+        {960, 640, 19.2f, 12.8f},     // landscape
+    };
+    Camera* cam = AddCamera();
+    for (const Shape& s : shapes) {
+        SCOPED_TRACE(std::to_string(s.w) + " x " + std::to_string(s.h));
+        RenderTexture target(s.w, s.h);
+        cam->targetTexture = &target;
+        Vector3 low = cam->ScreenToWorldPoint({0, 0, 10}), high = cam->ScreenToWorldPoint({(float)s.w, (float)s.h, 10});
+        EXPECT_NEAR(high.x - low.x, s.unitsWide, 0.01f);
+        EXPECT_NEAR(high.y - low.y, s.unitsHigh, 0.01f);
+        EXPECT_LE(low.x, -3.6f + 1e-4f);
+        EXPECT_LE(low.y, -6.4f + 1e-4f);
+        cam->targetTexture = nullptr;
+    }
+}
+
+// The UI drawn into a target is laid out as on a screen of the target's size:
+// an element anchored to the right edge lands at the target's right edge.
+TEST_F(CameraTest, TheUiInATargetIsLaidOutForTheTargetsSize) {
+    AddCamera({0, 0, -10}, {0, 0, 1, 1});
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* box = GameObject::Create("RightEdge", canvas->transform());
+    auto* rect = box->AddComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = {1, 0.5f};
+    rect->pivot = {1, 0.5f};
+    rect->sizeDelta = {40, 40};
+    box->AddComponent<Image>()->color = {1, 0, 0, 1};
+    RenderTexture target(1024, 1280);   // wider than the screen, same height: scale 1
+    Camera::main()->targetTexture = &target;
+    Camera::main()->Render();
+    auto pixels = target.ReadPixels();
+    EXPECT_TRUE(Near(PixelAt(pixels, 1004, 640, 1024, 1280), {1, 0, 0}));
+    EXPECT_TRUE(Near(PixelAt(pixels, 700, 640, 1024, 1280), {0, 0, 1}));
+    EXPECT_EQ(Screen::width(), 720) << "the screen keeps its size";
 }

@@ -241,7 +241,11 @@ void CheckSavedGame(std::vector<std::string>& faults) {
 }
 }  // namespace
 
-Autoplay::Autoplay(int games) : gamesWanted(games), rng(Random::ClockSeed()) {}
+// Autoplay plays the game, not the tutorial: it starts as a returning player
+// (before the first frame, so the scene's start already sees it).
+Autoplay::Autoplay(int games) : gamesWanted(games), rng(Random::ClockSeed()) {
+    PlayerPrefs::SetInt("TUTORIALCOMPLETED", 1);
+}
 
 bool Autoplay::Done() const { return phase == Phase::Finished; }
 

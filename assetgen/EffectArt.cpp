@@ -86,4 +86,6 @@ void WriteEffectSprites(SpriteWriter& writer, const FontOutline& font) {
     DrawTwinkles(perfect);
     writer.Write("praise_perfect", perfect);
     writer.Write("tutorial_complete", Lettering(font, "Well done!", 640, 200, PraiseStyle(0xFFF6B0, 0xFFB21F, 0xA65A06)));
+    writer.Write("tutorial_complete_2", Lettering(font, "Great job!", 640, 200, PraiseStyle(0xD8F4FF, 0x3FA2FF, 0x1748A8)));
+    writer.Write("tutorial_complete_3", Lettering(font, "Brilliant!", 640, 200, PraiseStyle(0xFFE2F4, 0xFF5FA8, 0x9C1F5C)));
 }

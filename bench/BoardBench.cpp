@@ -26,6 +26,7 @@ namespace {
 void LoadBoard() {
     Debug::SetQuiet(true);
     PlayerPrefs::Open(":memory:");
+    PlayerPrefs::SetInt("TUTORIALCOMPLETED", 1);   // a returning player: no tutorial boards
     Resources::SetAssetsDir(BLOCKPUZZLE_DEFAULT_ASSETS_DIR);
     Random::InitState(1);
     GameObject* camera = GameObject::Create("Main Camera");

@@ -24,6 +24,7 @@ void BM_GameFrameDuringADrag(benchmark::State& state) {
     Debug::SetQuiet(true);
     Resources::SetAssetsDir(BLOCKPUZZLE_DEFAULT_ASSETS_DIR);
     PlayerPrefs::Open(":memory:");
+    PlayerPrefs::SetInt("TUTORIALCOMPLETED", 1);   // a returning player: no tutorial boards
     std::string error;
     if (!Backends::Install(true, "", error)) {
         state.SkipWithError(error.c_str());

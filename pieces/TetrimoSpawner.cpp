@@ -16,6 +16,7 @@
 #include "game/TavrinGameManager.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoSpawnPoint.h"
+#include "tutorial/TutorialManager.h"
 
 REGISTER_COMPONENT(TetrimoSpawner)
 
@@ -118,7 +119,10 @@ Routine TetrimoSpawner::TetrimoSpawnRoutine(bool saveState, bool playSpawnSound)
     co_await StartCoroutine(DOTetrimoSpawnAnimation());
 
     // The end-of-deal check: a fresh hand is never empty, so only the fit counts.
-    Grid::DecideEndOfTurn(*this, Grid::instance->IsGameOver(), gameOverDelay);
+    // A deal that ends under the tutorial (the tutorial button pressed while it
+    // slid in) never ends the game.
+    bool over = Grid::instance->IsGameOver() && !TutorialManager::IsShowing();
+    Grid::DecideEndOfTurn(*this, over, gameOverDelay);
 }
 
 std::vector<std::string> TetrimoSpawner::SpawnableTetrimoNames() const {

@@ -7,4 +7,5 @@ void TutorialStep::Describe(Fields& f) {
     f("handStartPosition", handStartPosition);
     f("handEndPosition", handEndPosition);
     f("clickableSpawnPoint", clickableSpawnPoint);
+    f("fillableGridPieces", fillableGridPieces);
 }

@@ -1,19 +1,21 @@
 #pragma once
 // TutorialStep: one step of a tutorial (a record authored in the scene).
-//
-// NOT BUILT YET: a stand-in with the fields the input handler reads; the
-// tutorial issue replaces it (and adds the step's cell mask).
+//   handStartPosition / handEndPosition   the pointing hand's glide, world units
+//   clickableSpawnPoint                   the only spawn point whose piece may be picked up
+//   fillableGridPieces                    the cells lit in this step, the only ones that take the piece
 #include "core/Math.h"
 #include "core/Ref.h"
+#include "tutorial/InspectorGrid.h"
 
 class Fields;
 class TetrimoSpawnPoint;
 
 class TutorialStep {
 public:
-    Vector2 handStartPosition;                 // world units
-    Vector2 handEndPosition;                   // world units
-    Ref<TetrimoSpawnPoint> clickableSpawnPoint;   // the only point whose piece may be picked
+    Vector2 handStartPosition;
+    Vector2 handEndPosition;
+    Ref<TetrimoSpawnPoint> clickableSpawnPoint;
+    InspectorGrid fillableGridPieces;
 
     void Describe(Fields& f);
 };

@@ -14,6 +14,7 @@
 void BoardScene::SetUp() {
     RuntimeFixture::SetUp();
     PlayerPrefs::Open(":memory:");
+    PlayerPrefs::SetInt("TUTORIALCOMPLETED", 1);   // a returning player: no tutorial boards
     Resources::SetAssetsDir(BLOCKPUZZLE_DEFAULT_ASSETS_DIR);
     Random::InitState(7);
     GameObject* camera = GameObject::Create("Main Camera");

@@ -1,5 +1,6 @@
 # A press on the middle piece, a drag up onto the board, a release: the game
 # must accept the drop and save a score of at least one point.
+returning_player
 start_game --scene Game
 sleep 1.5   # the hand's deal animation
 drag 360 1010 360 640

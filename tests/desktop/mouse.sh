@@ -2,6 +2,18 @@
 # 720 x 1280 portrait screen, in pixels from its top-left corner, as they are
 # read off a screenshot; the screen fills the window.
 
+# returning_player: $work's prefs say the tutorial has appeared already, so a
+# scenario about the game itself does not open on the first-launch tutorial
+returning_player() {
+    python3 - "$work/p.sqlite" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value NOT NULL)")
+db.execute("INSERT OR REPLACE INTO prefs VALUES ('TUTORIALCOMPLETED', 'int', 1)")
+db.commit()
+PY
+}
+
 # start_game [ARGS...]: the game in a window on $work's prefs, log and dump
 start_game() {
     "$BINARY" --prefs "$work/p.sqlite" --log "$work/log.txt" --dump "$work/dump.json" "$@" &

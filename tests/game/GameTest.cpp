@@ -25,6 +25,9 @@ void GameTest::SetUp() {
     Application::SetHeadless(true);
     Resources::SetAssetsDir(BLOCKPUZZLE_DEFAULT_ASSETS_DIR);
     ASSERT_TRUE(PlayerPrefs::Open(":memory:"));
+    // A first launch shows the tutorial; tests of anything else start as a returning player.
+    // Tutorial tests delete the key again.
+    PlayerPrefs::SetInt("TUTORIALCOMPLETED", 1);
     Platform::InstallScripted();
     Random::InitState(11);
     Random::SetDeterministicBase(11);

@@ -1,6 +1,8 @@
 #pragma once
 // GameTest: the real Game scene, headless, on in-memory preferences and the
 // scripted platform facilities. Touches go through Input like a player's.
+// The preferences start with "TUTORIALCOMPLETED" 1, so a launch goes straight
+// to the game as for a returning player (the tutorial's own tests delete it).
 //
 //   Launch()                        loads the Game scene (its Awake and Start run in the next frame)
 //   Relaunch()                      the application started again on the same preferences

@@ -55,6 +55,19 @@ SavedGame ReadFile(const std::string& file) {
     return saved;
 }
 
+// A returning player's file: the restarts below test the saved game, not the
+// first-launch tutorial, even when a kill comes before autoplay's first frame.
+void StoreTutorialCompleted(const std::string& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, "
+                 "kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value NOT NULL);"
+                 "INSERT OR REPLACE INTO prefs VALUES ('TUTORIALCOMPLETED', 'int', 1);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
 // What the started game shows, from its state dump, in the saved game's text form.
 struct Shown {
     std::string board, hand;
@@ -100,6 +113,7 @@ TEST(PowerLoss, AKilledGameRestartsOnExactlyItsLastSavedState) {
     fs::create_directories(dir);
     std::string prefs = (dir / "prefs.sqlite").string();
     std::string dump = (dir / "dump.json").string();
+    StoreTutorialCompleted(prefs);
     std::mt19937 rng(20240611);
     std::uniform_int_distribution<int> killAfterMs(20, 900);
     int restoredGames = 0;

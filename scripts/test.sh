@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs the whole test suite.
+# It builds in build/ (RelWithDebInfo); scripts/play.sh keeps its own build-play/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

@@ -23,6 +23,7 @@ bool Backends::Install(bool headless, const std::string& dataDir, std::string& e
         error = "no window can be opened here (is there a display? try --headless)";
         return false;
     }
+    if (!headless) Window::KeepPlacementIn(dataDir + "/window.json");
     if (!Renderer::Install(headless)) {
         error = "no renderer could be made";
         return false;

@@ -17,7 +17,31 @@ const char* CommandLine::Usage() {
     return "usage: blockpuzzle [--scene NAME] [--data-dir DIR | --prefs FILE] [--seed N]\n"
            "                   [--headless --frames N] [--input SCRIPT] [--log FILE]\n"
            "                   [--dump FILE] [--screenshot FILE] [--autoplay GAMES]\n"
-           "                   [--assets DIR] [--screen WxH]\n";
+           "                   [--assets DIR] [--screen WxH] [--help] [--version]\n";
+}
+
+const char* CommandLine::Help() {
+    static const std::string help = std::string("Block Puzzle: drag the pieces onto the board; full rows and columns clear.\n\n") +
+        Usage() +
+        "\n"
+        "  --scene NAME        start with assets/scenes/NAME.json\n"
+        "  --data-dir DIR      keep the preferences (and the window's place) in DIR\n"
+        "  --prefs FILE        keep the preferences in FILE\n"
+        "  --seed N            seed the random generator\n"
+        "  --headless          no window and no sound: fixed 1/60 s frames, for tests\n"
+        "  --frames N          headless: stop after N frames\n"
+        "  --input SCRIPT      play an input script (docs/input-script.md)\n"
+        "  --log FILE          write the debug log to FILE too\n"
+        "  --dump FILE         write the game's state as JSON at exit\n"
+        "  --screenshot FILE   save a PNG of the screen\n"
+        "  --autoplay GAMES    headless: play GAMES whole games and print the results\n"
+        "  --assets DIR        read scenes and resources from DIR\n"
+        "  --screen WxH        headless screen size (default 720x1280)\n"
+        "  --help, --version   print this text, or the version\n"
+        "\n"
+        "Keys: Escape (or Back) goes back a screen and asks before quitting from the menu;\n"
+        "F11 or Alt+Enter toggles full screen.\n";
+    return help.c_str();
 }
 
 std::optional<Options> CommandLine::Parse(int argc, char** argv, std::string& error) {
@@ -43,6 +67,7 @@ std::optional<Options> CommandLine::Parse(int argc, char** argv, std::string& er
         };
         long long n = 0;
         if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--scene") { if (!value(o.scene)) return std::nullopt; }
         else if (a == "--data-dir") { if (!value(o.dataDir)) return std::nullopt; }

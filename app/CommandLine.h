@@ -3,7 +3,7 @@
 //   blockpuzzle [--scene NAME] [--data-dir DIR | --prefs FILE] [--seed N]
 //               [--headless --frames N] [--input SCRIPT] [--log FILE]
 //               [--dump FILE] [--screenshot FILE] [--autoplay GAMES]
-//               [--assets DIR] [--screen WxH]
+//               [--assets DIR] [--screen WxH] [--help] [--version]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +24,7 @@ struct Options {
     std::string assetsDir;
     int screenWidth = 720, screenHeight = 1280;
     bool help = false;
+    bool version = false;
 };
 
 class CommandLine {
@@ -31,4 +32,5 @@ public:
     // Parses argv; on a fault returns nullopt and sets `error` to a one-line reason.
     static std::optional<Options> Parse(int argc, char** argv, std::string& error);
     static const char* Usage();
+    static const char* Help();   // --help: the usage, what each option does, the keys
 };

@@ -132,7 +132,11 @@ int Program::Main(int argc, char** argv) {
     if (!options) return Fail(error + "\n" + CommandLine::Usage());
     const Options& o = *options;
     if (o.help) {
-        std::fputs(CommandLine::Usage(), stdout);
+        std::fputs(CommandLine::Help(), stdout);
+        return 0;
+    }
+    if (o.version) {
+        std::printf("blockpuzzle %s\n", BLOCKPUZZLE_VERSION);
         return 0;
     }
     if (!o.logFile.empty() && !Debug::SetLogFile(o.logFile))

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "core/Log.h"
 #include "core/Time.h"
@@ -12,6 +13,7 @@
 #include "render/Renderer.h"
 #include "render/Screen.h"
 #include "window/FingerIdMap.h"
+#include "window/WindowPlacement.h"
 #include "window/WindowMapping.h"
 
 namespace {
@@ -20,6 +22,8 @@ struct State {
     SDL_Renderer* renderer = nullptr;
     bool mouseHeld = false;
     FingerIdMap fingers;
+    WindowRect windowed;   // the place and size out of full screen, kept while full screen
+    std::string placementFile;
 };
 
 State& S() {
@@ -80,12 +84,29 @@ void CancelHeldFingers() {
     S().fingers.Clear();
 }
 
+bool IsFullScreenNow() { return (SDL_GetWindowFlags(S().window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void RememberWindowedRect() {
+    if (IsFullScreenNow() || (SDL_GetWindowFlags(S().window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED))) return;
+    WindowRect& r = S().windowed;
+    SDL_GetWindowPosition(S().window, &r.x, &r.y);
+    SDL_GetWindowSize(S().window, &r.w, &r.h);
+}
+
+// F11 and Alt+Enter belong to the window: the game never sees them.
+bool IsFullScreenKey(const SDL_KeyboardEvent& k) {
+    bool enter = k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER;
+    return k.keysym.sym == SDLK_F11 || (enter && (k.keysym.mod & KMOD_ALT));
+}
+
 void Handle(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT: Application::Quit(); break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) Application::Quit();
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelHeldFingers();
+        if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            RememberWindowedRect();
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -94,13 +115,22 @@ void Handle(const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: OnFinger(e); break;
     case SDL_KEYDOWN:
-        if (!e.key.repeat) Input::QueueKey(KeyName(e.key.keysym.sym));
+        if (e.key.repeat) break;
+        if (IsFullScreenKey(e.key)) Window::SetFullScreen(!Window::IsFullScreen());
+        else Input::QueueKey(KeyName(e.key.keysym.sym));
         break;
     default: break;
     }
 }
 
+void KeepPlacement() {
+    if (S().placementFile.empty()) return;
+    if (!Window::Placement().Save(S().placementFile))
+        Debug::LogError("window: cannot keep its place in " + S().placementFile);
+}
+
 void Destroy() {
+    KeepPlacement();
     // The renderer's device holds textures of this window's renderer: it goes first.
     Renderer::OnWindowClosing();
     if (S().renderer) SDL_DestroyRenderer(S().renderer);
@@ -120,6 +150,15 @@ public:
 };
 
 WindowModule module;
+
+std::vector<WindowRect> Displays() {
+    std::vector<WindowRect> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) displays.push_back({r.x, r.y, r.w, r.h});
+    }
+    return displays;
+}
 
 Vector2 DisplayUsableSize() {
     SDL_Rect r{};
@@ -157,8 +196,44 @@ bool Window::Open(const std::string& title, int width, int height) {
         return false;
     }
     SDL_SetWindowMinimumSize(S().window, 90, 160);
+    RememberWindowedRect();
     Engine::AddModule(&module);
     return true;
+}
+
+void Window::Place(const WindowPlacement& wanted) {
+    if (!S().window) return;
+    WindowPlacement p = wanted.FitToDisplays(Displays());
+    SDL_SetWindowSize(S().window, p.rect.w, p.rect.h);
+    SDL_SetWindowPosition(S().window, p.rect.x, p.rect.y);
+    S().windowed = p.rect;
+    if (p.fullScreen) SetFullScreen(true);
+}
+
+WindowPlacement Window::Placement() {
+    WindowPlacement p;
+    if (!S().window) return p;
+    RememberWindowedRect();
+    p.rect = S().windowed;
+    p.fullScreen = IsFullScreenNow();
+    return p;
+}
+
+void Window::KeepPlacementIn(const std::string& file) {
+    S().placementFile = file;
+    if (auto placement = WindowPlacement::Load(file)) Place(*placement);
+}
+
+bool Window::IsFullScreen() { return S().window && IsFullScreenNow(); }
+
+void Window::SetFullScreen(bool on) {
+    if (!S().window || on == IsFullScreenNow()) return;
+    if (on) RememberWindowedRect();
+    if (SDL_SetWindowFullscreen(S().window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Debug::LogError(std::string("window: full screen: ") + SDL_GetError());
+        return;
+    }
+    Debug::Log(on ? "window: full screen" : "window: windowed");
 }
 
 void Window::Close() {

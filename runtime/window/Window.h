@@ -9,6 +9,12 @@
 //   Window::Close() / IsOpen()
 //   Window::NativeRenderer()    the SDL_Renderer, untyped: for the render backend only
 //   Window::PumpEvents()        what the module does each frame, before Input::BeginFrame
+//   Window::Place(placement)    puts the window where a WindowPlacement says (made to fit the
+//                               displays of this run); Placement() is where it is now
+//   Window::KeepPlacementIn(file)   places the window as the file says and writes its
+//                               placement there when the window closes
+//   Window::SetFullScreen(on) / IsFullScreen()   full screen on the window's display; F11
+//                               and Alt+Enter toggle it (those keys never reach the game)
 //
 // Events become input: SDL touch fingers are fingers 1, 2, ... (see FingerIdMap);
 // the left mouse button is finger 0 (press began, motion while held moved,
@@ -20,6 +26,8 @@
 
 #include "core/Math.h"
 
+struct WindowPlacement;
+
 class Window {
 public:
     static bool Open(const std::string& title = "Block Puzzle", int width = 0, int height = 0);
@@ -28,4 +36,9 @@ public:
     static Vector2 Size();
     static void* NativeRenderer();
     static void PumpEvents();
+    static void Place(const WindowPlacement& placement);
+    static WindowPlacement Placement();
+    static void KeepPlacementIn(const std::string& file);
+    static void SetFullScreen(bool on);
+    static bool IsFullScreen();
 };

@@ -165,3 +165,14 @@ TEST_F(Program, AHeadlessScreenshotShowsTheFixtureScene) {
     EXPECT_EQ(be32(16), 720u);
     EXPECT_EQ(be32(20), 1280u);
 }
+
+TEST_F(Program, HelpAndVersionPrintWhatTheySayAndStartNothing) {
+    ProgramRun help = Start("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("usage: blockpuzzle"), std::string::npos) << help.output;
+    for (const char* option : {"--headless", "--prefs", "--version", "F11", "Escape"})
+        EXPECT_NE(help.output.find(option), std::string::npos) << option;
+    ProgramRun version = Start("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, std::string("blockpuzzle ") + BLOCKPUZZLE_VERSION + "\n");
+}

@@ -8,14 +8,14 @@ shown() {
         "$work/dump.json" "$1"
 }
 
-start_game
+start_game --scene Game
 sleep 1
 xdotool key F11
 wait_for_log "window: full screen" 5
 stop_game
 [ "$(json fullScreen)" = "True" ] || { echo "full screen was not kept"; cat "$work/window.json"; exit 1; }
 
-start_game
+start_game --scene Game
 sleep 1
 [ "$(log_count "window: full screen")" -eq 2 ] || { echo "did not come back full screen"; cat "$work/log.txt"; exit 1; }
 xdotool key alt+Return
@@ -26,7 +26,7 @@ stop_game
 [ "$(json fullScreen)" = "False" ] && [ "$(json width)" -eq 300 ] && [ "$(json height)" -eq 534 ] ||
     { echo "the new size was not kept"; cat "$work/window.json"; exit 1; }
 
-start_game
+start_game --scene Game
 [ "$WIDTH" -eq 300 ] && [ "$HEIGHT" -eq 534 ] || { echo "came back at $WIDTH x $HEIGHT"; exit 1; }
 sleep 1.5
 xdotool key Escape

@@ -8,6 +8,7 @@ shown() {
         "$work/dump.json" "$1"
 }
 
+returning_player
 start_game --scene Game
 sleep 1
 xdotool key F11

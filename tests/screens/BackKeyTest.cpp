@@ -14,8 +14,9 @@ constexpr const char* kGameOverPopup = "GUI/InGameGUI/GameOverPopup";
 constexpr const char* kPanel = "GUI/WatchVideoToGoon";
 constexpr const char* kMainMenu = "GUI/MainMenuGUI";
 constexpr const char* kSettings = "GUI/SettingsWindow";
+constexpr const char* kTutorial = "Tutorial/Display";
 
-enum class From { Play, PauseScreen, StartOverPopup, GameOverPopup, WatchVideoPanel, Settings };
+enum class From { Play, PauseScreen, Tutorial, StartOverPopup, GameOverPopup, WatchVideoPanel, Settings };
 
 struct BackCase {
     const char* name;
@@ -48,6 +49,7 @@ protected:
         switch (from) {
         case From::Play: Launch(); Frames(2); break;
         case From::PauseScreen: Launch(); Frames(2); Click("GUI/InGameGUI/PauseButton"); break;
+        case From::Tutorial: Launch(); Frames(2); Click("GUI/InGameGUI/TutorialButton"); Frames(30); break;
         case From::StartOverPopup: Launch(); Frames(2); Click("GUI/InGameGUI/StartOverButton"); Frames(20); break;
         case From::GameOverPopup:
             LaunchIntoLastMove();
@@ -92,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(, BackKeyPath, ::testing::Values(
     BackCase{"PlayToPause", From::Play, "escape", nullptr, kPauseScreen, 0},
     BackCase{"PlayToPauseByTheBackKey", From::Play, "ac back", nullptr, kPauseScreen, 0},
     BackCase{"PauseBackToPlay", From::PauseScreen, "escape", kPauseScreen, kHud, 1},
+    BackCase{"TutorialIsSkipped", From::Tutorial, "escape", kTutorial, kHud, 1},
     BackCase{"StartOverPopupBackToPlay", From::StartOverPopup, "escape", kStartOver, kHud, 1},
     BackCase{"GameOverPopupToMainMenu", From::GameOverPopup, "escape", kGameOverPopup, kMainMenu, 1},
     BackCase{"WatchVideoPanelDeclines", From::WatchVideoPanel, "escape", kPanel, kGameOverPopup, 1},

@@ -13,6 +13,7 @@
 #include "EffectArt.h"
 #include "FontOutline.h"
 #include "HandArt.h"
+#include "HowToPlayArt.h"
 #include "IconArt.h"
 #include "MusicArt.h"
 #include "SoundArt.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     WriteIconSprites(sprites, font);
     WriteBrandSprites(sprites, font);
     WriteHandSprite(sprites);
+    WriteHowToPlaySprites(sprites);
 
     std::string sounds = (resources / "Sounds").string();
     int failures = sprites.Failures() + WriteEffectSounds(sounds) + WriteMusic(sounds);

@@ -152,7 +152,7 @@ void Renderer::RenderCamera(Camera& camera) {
     if (!d) return;
     RenderTexture& target = *camera.targetTexture;
     d->BeginTexture(target);
-    d->SetView(RenderView{}, false);   // the window's letterbox is no business of the target's
+    d->SetView(RenderView{}, false);   // one to one into the target, whatever view the screen used
     d->Clear(camera.backgroundColor);
     Vector2 size{(float)target.width(), (float)target.height()};
     SpritePass::Draw(*d, camera, size);

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/AssetsFolder.h"
 #include "app/Autoplay.h"
 #include "app/Backends.h"
 #include "app/CommandLine.h"
@@ -146,7 +147,8 @@ int Program::Main(int argc, char** argv) {
     uint64_t seed = o.seedGiven ? o.seed : 0;
     Random::InitState(seed);
     if (o.headless || o.seedGiven) Random::SetDeterministicBase(seed);
-    Resources::SetAssetsDir(o.assetsDir.empty() ? BLOCKPUZZLE_DEFAULT_ASSETS_DIR : o.assetsDir);
+    Resources::SetAssetsDir(AssetsFolder::Find(o.assetsDir));
+    Debug::Log("Assets from " + Resources::AssetsDir());   // which copy a bug report's run read
 
     std::unique_ptr<InputScript> script;
     if (!o.inputScript.empty()) {

@@ -1,12 +1,14 @@
 // assetgen: draws every sprite and synthesises every sound of the game into
-// assets/Resources, from nothing but this code and one system font. The same
-// build writes the same bytes on every run.
+// assets/Resources, and the program's icons into assets/icons (the folder
+// beside Resources), from nothing but this code and one system font. The
+// same build writes the same bytes on every run.
 //
 //   assetgen <Resources folder> [font.ttf]
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "AppIconArt.h"
 #include "BackgroundArt.h"
 #include "BlockArt.h"
 #include "BrandArt.h"
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
     std::string fontPath = argc > 2 ? argv[2] : defaultFont;
     std::filesystem::create_directories(resources / "Sprites");
     std::filesystem::create_directories(resources / "Sounds");
+    std::filesystem::path icons = resources.parent_path() / "icons";
+    std::filesystem::create_directories(icons);
 
     SpriteWriter sprites((resources / "Sprites").string());
     WriteBlockSprites(sprites);
@@ -52,6 +56,6 @@ int main(int argc, char** argv) {
     WriteHowToPlaySprites(sprites);
 
     std::string sounds = (resources / "Sounds").string();
-    int failures = sprites.Failures() + WriteEffectSounds(sounds) + WriteMusic(sounds);
+    int failures = sprites.Failures() + WriteEffectSounds(sounds) + WriteMusic(sounds) + WriteAppIcons(icons.string());
     return failures == 0 ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the asset generator and redraws every sprite and sound of the game
-# into assets/Resources/Sprites and assets/Resources/Sounds.
+# into assets/Resources/Sprites and assets/Resources/Sounds, and the program's
+# icons into assets/icons.
 # The output is the same, byte for byte, on every run with the same compiler.
 #
 #   scripts/make_assets.sh            build and write
@@ -35,10 +36,9 @@ fi
 if [[ "${1:-}" == "--check" ]]; then
     "$work/assetgen" "$work/Resources" "$font" >/dev/null
     status=0
-    for kind in Sprites Sounds; do
-        for made in "$work/Resources/$kind"/*; do
-            committed="$root/assets/Resources/$kind/$(basename "$made")"
-            if ! cmp -s "$made" "$committed"; then
+    for kind in Resources/Sprites Resources/Sounds icons; do
+        for made in "$work/$kind"/*; do
+            if ! cmp -s "$made" "$root/assets/$kind/$(basename "$made")"; then
                 echo "make_assets: $kind/$(basename "$made") differs from the generator's output" >&2
                 status=1
             fi

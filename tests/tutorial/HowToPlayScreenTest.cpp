@@ -6,6 +6,7 @@
 #include "core/GameObject.h"
 #include "core/SceneManager.h"
 #include "game/TavrinGameManager.h"
+#include "input/Input.h"
 #include "prefs/PlayerPrefs.h"
 #include "render/Sprite.h"
 #include "screens/ButtonImage.h"
@@ -41,6 +42,15 @@ TEST_F(HowToPlayScreen, OpensFromTheSettingsWindowWithTimeStoppedAndCloses) {
     Click("GUI/TutorialGUI/Panel/CloseButton");
     EXPECT_FALSE(IsActive("GUI/TutorialGUI"));
     EXPECT_TRUE(IsActive("GUI/SettingsWindow")) << "back where it was opened";
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(HowToPlayScreen, EscapeClosesItBeforeTheSettingsWindow) {
+    OpenFromTheSettingsWindow();
+    Input::QueueKey("escape");
+    Frames(2);
+    EXPECT_FALSE(IsActive("GUI/TutorialGUI"));
+    EXPECT_TRUE(IsActive("GUI/SettingsWindow"));
     EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -128,6 +129,9 @@ int RunDesktop(const Options& o, InputScript* script) {
 }  // namespace
 
 int Program::Main(int argc, char** argv) {
+    // Under a file-size limit a write that goes past it fails like one on a
+    // full disk, which the preferences survive, instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     auto options = CommandLine::Parse(argc, argv, error);
     if (!options) return Fail(error + "\n" + CommandLine::Usage());

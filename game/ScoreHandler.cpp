@@ -1,6 +1,7 @@
 #include "game/ScoreHandler.h"
 
 #include "core/Fields.h"
+#include "core/Math.h"
 #include "prefs/PlayerPrefs.h"
 
 REGISTER_COMPONENT(ScoreHandler)
@@ -27,8 +28,8 @@ void ScoreHandler::Awake() {
 }
 
 void ScoreHandler::increaseScore(int valueToAdd) {
-    score += valueToAdd;
-    lifetimeScore += valueToAdd;
+    score = Mathf::SaturatingAdd(score, valueToAdd);
+    lifetimeScore = Mathf::SaturatingAdd(lifetimeScore, valueToAdd);
     saveLifeTimeScoreToPrefs();
     if (score <= highScore) return;
     // Raised before highScore moves, so a listener still reads the old best.
@@ -38,20 +39,22 @@ void ScoreHandler::increaseScore(int valueToAdd) {
     saveHighScoreToPrefs();
 }
 
-void ScoreHandler::increaseSecondaryScore(int valueToAdd) { secondaryScore += valueToAdd; }
+void ScoreHandler::increaseSecondaryScore(int valueToAdd) {
+    secondaryScore = Mathf::SaturatingAdd(secondaryScore, valueToAdd);
+}
 
 void ScoreHandler::increaseSpecialPoints(int valueToAdd) {
-    specialPoints += valueToAdd;
+    specialPoints = Mathf::SaturatingAdd(specialPoints, valueToAdd);
     saveSpecialPointsToPlayerPrefs();
 }
 
 void ScoreHandler::removeSpecialPoints(int specialPointsToRemove) {
-    specialPoints -= specialPointsToRemove;
+    specialPoints = Mathf::SaturatingSubtract(specialPoints, specialPointsToRemove);
     saveSpecialPointsToPlayerPrefs();
 }
 
 void ScoreHandler::incrementNumberOfGames() {
-    numberOfGames += 1;
+    numberOfGames = Mathf::SaturatingAdd(numberOfGames, 1);
     PlayerPrefs::SetInt(numberOfGamesPlayerPrefsName, numberOfGames);
 }
 

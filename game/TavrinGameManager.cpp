@@ -5,6 +5,7 @@
 #include "board/Grid.h"
 #include "core/Fields.h"
 #include "core/Log.h"
+#include "core/Math.h"
 #include "core/SceneManager.h"
 #include "core/Time.h"
 #include "game/GameStateSerializer.h"
@@ -53,7 +54,7 @@ void TavrinGameManager::StartAndResume() {
 }
 
 void TavrinGameManager::StartGame(bool, bool) {
-    PlayerPrefs::SetInt("playTimes", PlayerPrefs::GetInt("playTimes", 0) + 1);
+    PlayerPrefs::SetInt("playTimes", Mathf::SaturatingAdd(PlayerPrefs::GetInt("playTimes", 0), 1));
     ++gamesStartedHere;
     ResetGame(true, true);
     ScoreHandler* scores = ScoreHandler::instance;

@@ -1,6 +1,7 @@
 #pragma once
 // Small value types shared by the whole runtime: vectors, colours, rectangles.
 #include <cmath>
+#include <limits>
 
 struct Vector2 {
     float x = 0, y = 0;
@@ -69,4 +70,16 @@ inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 inline int RoundToInt(float v) { return (int)std::lround(v); }
+// a + b, held at the largest or smallest int instead of wrapping: counters
+// and scores are stored as ints, and a wrapped one reads back negative.
+inline int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+inline int SaturatingSubtract(int a, int b) {
+    int difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 }

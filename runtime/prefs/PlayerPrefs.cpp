@@ -14,9 +14,18 @@
 // goes to both. The store's transaction is committed by Save() at the end of
 // every frame. When a write or a commit fails (disk full, the file locked by
 // a tool), the game keeps running on the cache, and the next Save() writes
-// all keys changed since the last good commit again.
+// all keys changed since the last good commit again. No frame waits on the
+// file for more than PrefsStore::kFrameLockWaitMs.
+//
+// A file that cannot be opened at launch (locked by another program, its
+// folder not there yet) is tried again every kReopenEverySaves saves and at
+// exit. Once it opens, this session's changes are written over it, since they
+// are what the player has seen; keys the session never touched keep the
+// file's values.
 namespace {
 constexpr const char* kMemory = ":memory:";
+constexpr int kLaunchLockWaitMs = 1000;
+constexpr int kReopenEverySaves = 30;
 
 struct PrefsState {
     std::unique_ptr<PrefsStore> store;   // null only if even ":memory:" failed
@@ -27,6 +36,8 @@ struct PrefsState {
     bool unsavedDeleteAll = false;
     bool storeBehind = false;         // the store missed writes; Save() writes them again
     bool failureLogged = false;       // one log line per run of failures, not one per frame
+    std::string pendingPath;          // the file to open once it can be; no store until then
+    int savesUntilReopen = 0;
 };
 
 PrefsState& State() {
@@ -57,15 +68,35 @@ bool OpenLocked(PrefsState& s, const std::string& path) {
     s.opened = true;
     s.store = MakePrefsStore();
     s.path = path;
-    if (s.store->Open(path)) {
+    if (s.store->Open(path, kLaunchLockWaitMs)) {
         LoadCache(s);
         return true;
     }
-    Debug::LogError("Preferences file " + path + " could not be opened (" + s.store->LastError() +
-                    "); preferences are kept in memory only");
     s.path = kMemory;
-    if (!s.store->Open(kMemory)) s.store.reset();
+    if (path == kMemory) {
+        s.store.reset();
+        return false;
+    }
+    Debug::LogError("Preferences file " + path + " could not be opened (" + s.store->LastError() +
+                    "); preferences are kept in memory until it can be");
+    s.store.reset();
+    s.pendingPath = path;
+    s.savesUntilReopen = kReopenEverySaves;
     return false;
+}
+
+void TryReopen(PrefsState& s) {
+    if (--s.savesUntilReopen > 0) return;
+    s.savesUntilReopen = kReopenEverySaves;
+    auto store = MakePrefsStore();
+    if (!store->Open(s.pendingPath, PrefsStore::kFrameLockWaitMs)) return;
+    for (auto& [key, value] : store->LoadAll())
+        if (!s.unsavedDeleteAll && !s.unsavedKeys.contains(key)) s.cache[key] = std::move(value);
+    s.store = std::move(store);
+    s.path = s.pendingPath;
+    s.pendingPath.clear();
+    s.storeBehind = true;
+    Debug::Log("Preferences file " + s.path + " is open now; this session's preferences are written to it");
 }
 
 void EnsureOpen(PrefsState& s) {
@@ -83,13 +114,20 @@ void WriteAgain(PrefsState& s) {
 }
 
 void SaveLocked(PrefsState& s) {
+    if (!s.store && !s.pendingPath.empty()) TryReopen(s);
     if (!s.store) return;
-    if (s.storeBehind) WriteAgain(s);
-    if (s.storeBehind) {
-        s.store->Discard();   // a partial transaction must not be committed
-        return;
+    bool committed = !s.storeBehind && s.store->Commit();
+    // A commit that failed for lack of room gets one more try at once: the
+    // store has cut its log back in between, which is usually room enough.
+    if (!committed) {
+        s.storeBehind = true;
+        WriteAgain(s);
+        committed = !s.storeBehind && s.store->Commit();
     }
-    if (!s.store->Commit()) return NoteStoreResult(s, false);
+    if (!committed) {
+        s.store->Discard();   // a partial transaction must not be committed
+        return NoteStoreResult(s, false);
+    }
     if (s.failureLogged) Debug::Log("Preferences are written to " + s.path + " again");
     s.failureLogged = false;
     s.unsavedKeys.clear();
@@ -97,6 +135,7 @@ void SaveLocked(PrefsState& s) {
 }
 
 void CloseLocked(PrefsState& s) {
+    s.savesUntilReopen = 1;   // a last try at a file that could not be opened
     SaveLocked(s);
     if (s.store) s.store->Close();
     s = {};
@@ -210,6 +249,12 @@ const std::string& PlayerPrefs::Path() {
     std::lock_guard lock(StateMutex());
     auto& s = State();
     return s.path;
+}
+
+bool PlayerPrefs::SavesAreFailing() {
+    std::lock_guard lock(StateMutex());
+    auto& s = State();
+    return s.storeBehind || !s.pendingPath.empty();
 }
 
 nlohmann::json PlayerPrefs::AllAsJson() {

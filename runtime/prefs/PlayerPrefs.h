@@ -6,12 +6,15 @@
 //   Save()                 commits the open transaction now
 //   Open(path) / Close()   ":memory:" keeps nothing on disk (tests)
 //   AllAsJson()            every key with its typed value, for the state dump
+//   SavesAreFailing()      true while changes wait in memory because the file
+//                          could not be written or opened (full disk, a lock)
 //
 // A key stored with another kind reads as the caller's default. Writes join
 // one transaction that the frame loop commits at the end of every frame and
 // at exit, so all writes of one move land together or not at all. A file that
 // is not a valid database is renamed aside (never deleted), logged, and
-// replaced by a fresh one.
+// replaced by a fresh one. When the file cannot be written or opened, the
+// values stay in memory and every later save tries again.
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -33,4 +36,5 @@ public:
     static void Close();
     static const std::string& Path();
     static nlohmann::json AllAsJson();
+    static bool SavesAreFailing();
 };

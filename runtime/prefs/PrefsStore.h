@@ -3,7 +3,10 @@
 // build stores them in SQLite; a browser build supplies another store and
 // links its own MakePrefsStore(), and PlayerPrefs does not change.
 //
-//   Open(path) / Close()        Close drops what was not committed
+//   Open(path, lockWaitMs)      lockWaitMs: how long opening may wait for another
+//                               program's lock on the file; once open, a write
+//                               or commit waits at most kFrameLockWaitMs
+//   Close()                     drops what was not committed
 //   LoadAll()                   every stored value, read once at open
 //   Put / Erase / EraseAll      join the open transaction (begun by the first write)
 //   Commit() / Discard()        end the open transaction; without one, nothing happens
@@ -17,11 +20,14 @@
 
 class PrefsStore {
 public:
+    // A frame may wait this long for a lock before its writes stay pending.
+    static constexpr int kFrameLockWaitMs = 2;
+
     virtual ~PrefsStore() = default;
 
     // False when nothing usable could be opened at path. A damaged file is
     // moved aside and replaced by the store itself, and that counts as success.
-    virtual bool Open(const std::string& path) = 0;
+    virtual bool Open(const std::string& path, int lockWaitMs) = 0;
     virtual void Close() = 0;
     virtual std::vector<std::pair<std::string, PrefValue>> LoadAll() = 0;
 
@@ -29,7 +35,8 @@ public:
     virtual bool Erase(const std::string& key) = 0;
     virtual bool EraseAll() = 0;
 
-    // False leaves nothing of the transaction behind: it was rolled back.
+    // False leaves nothing of the transaction behind: it was rolled back, and
+    // the store frees what it can (a full disk's journal) before the next try.
     virtual bool Commit() = 0;
     virtual void Discard() = 0;
     virtual const std::string& LastError() const = 0;

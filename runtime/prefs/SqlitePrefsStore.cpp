@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <climits>
 #include <ctime>
 #include <optional>
@@ -14,8 +15,13 @@ constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, "
     "kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value NOT NULL)";
 
-// A frame waits at most this long for a tool that is writing the same file.
-constexpr int kBusyTimeoutMs = 1000;
+constexpr const char* kTableShape = "key TEXT KEY, kind TEXT NOT NULL, value NOT NULL";
+
+// The write-ahead log is folded back into the file once it holds this many
+// pages (about 512 KB), and cut back to this size after a fold, so on a small
+// disk it leaves room for the file itself.
+constexpr int kWalCheckpointPages = 128;
+constexpr int kJournalSizeLimitBytes = 512 * 1024;
 
 // A statement that lives for one query (the checks at open).
 class Query {
@@ -38,6 +44,18 @@ private:
     sqlite3_stmt* statement = nullptr;
     int rc = SQLITE_OK;
 };
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A name read from the file, quoted so it can only ever be a name.
+std::string QuotedName(const std::string& name) {
+    std::string quoted = "\"";
+    for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
 
 std::string ColumnBytes(sqlite3_stmt* row, int column) {
     auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
@@ -72,9 +90,9 @@ std::unique_ptr<PrefsStore> MakePrefsStore() { return std::make_unique<SqlitePre
 
 SqlitePrefsStore::~SqlitePrefsStore() { Release(); }
 
-bool SqlitePrefsStore::Open(const std::string& path) {
+bool SqlitePrefsStore::Open(const std::string& path, int lockWaitMs) {
     Close();
-    Outcome outcome = OpenAt(path);
+    Outcome outcome = OpenAt(path, lockWaitMs);
     if (outcome == Outcome::Damaged) {
         Release();
         const std::string moved = DamagedPrefsFile::MoveAside(path, std::time(nullptr));
@@ -83,7 +101,7 @@ bool SqlitePrefsStore::Open(const std::string& path) {
             return false;
         }
         Debug::Log("Preferences file " + path + " was damaged; moved aside to " + moved);
-        outcome = OpenAt(path);
+        outcome = OpenAt(path, lockWaitMs);
     }
     if (outcome != Outcome::Ready) Release();
     return outcome == Outcome::Ready;
@@ -93,24 +111,36 @@ void SqlitePrefsStore::Close() { Release(); }
 
 std::vector<std::pair<std::string, PrefValue>> SqlitePrefsStore::LoadAll() { return std::move(loaded); }
 
-SqlitePrefsStore::Outcome SqlitePrefsStore::OpenAt(const std::string& path) {
+SqlitePrefsStore::Outcome SqlitePrefsStore::OpenAt(const std::string& path, int lockWaitMs) {
     loaded.clear();
     const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return Classify(rc);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    ShutOutForeignCode();
+    sqlite3_busy_timeout(db, lockWaitMs);
     // A file that goes aside must go as it was found, with its WAL file. So
     // the checks come first and only read (the switch to WAL rewrites the
     // header), and until they pass, closing must not checkpoint the WAL into
     // the file and delete it, as SQLite otherwise does.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     for (auto step : {&SqlitePrefsStore::CheckIntact, &SqlitePrefsStore::CheckTableShape,
-                      &SqlitePrefsStore::Configure, &SqlitePrefsStore::PrepareStatements,
-                      &SqlitePrefsStore::ReadRows}) {
+                      &SqlitePrefsStore::Configure, &SqlitePrefsStore::RemoveTriggersAndViews,
+                      &SqlitePrefsStore::PrepareStatements, &SqlitePrefsStore::ReadRows}) {
         const Outcome outcome = (this->*step)();
         if (outcome != Outcome::Ready) return outcome;
     }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_busy_timeout(db, kFrameLockWaitMs);
     return Outcome::Ready;
+}
+
+// The file is outside input: whoever wrote it may have left triggers that
+// would run with the game's writes, views, or functions in its schema. None
+// of that runs on this connection, whatever the file holds.
+void SqlitePrefsStore::ShutOutForeignCode() {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
 }
 
 // WAL with synchronous=NORMAL: a COMMIT is in the WAL file (in the operating
@@ -123,6 +153,12 @@ SqlitePrefsStore::Outcome SqlitePrefsStore::Configure() {
     if (wal.Step() != SQLITE_ROW) return Classify(wal.Code());
     Query sync(db, "PRAGMA synchronous=NORMAL");
     if (sync.Step() != SQLITE_DONE) return Classify(sync.Code());
+    const std::string checkpoint = "PRAGMA wal_autocheckpoint=" + std::to_string(kWalCheckpointPages);
+    Query autoCheckpoint(db, checkpoint.c_str());
+    if (autoCheckpoint.Step() != SQLITE_ROW) return Classify(autoCheckpoint.Code());
+    const std::string limit = "PRAGMA journal_size_limit=" + std::to_string(kJournalSizeLimitBytes);
+    Query sizeLimit(db, limit.c_str());
+    if (sizeLimit.Step() != SQLITE_ROW) return Classify(sizeLimit.Code());
     return Outcome::Ready;
 }
 
@@ -134,20 +170,47 @@ SqlitePrefsStore::Outcome SqlitePrefsStore::CheckIntact() {
     return Outcome::Damaged;
 }
 
-// A "prefs" table of another shape is not ours to change; the file goes aside whole.
+// A "prefs" of another shape, or a view or index of that name, is not ours
+// to change; the file goes aside whole.
 SqlitePrefsStore::Outcome SqlitePrefsStore::CheckTableShape() {
-    Query columns(db, "PRAGMA table_info(prefs)");
+    Query kind(db, "SELECT type FROM sqlite_master WHERE lower(name) = 'prefs'");
+    if (kind.Step() == SQLITE_ROW && kind.Text(0) != "table") {
+        lastError = "\"prefs\" is a " + kind.Text(0) + ", not a table";
+        return Outcome::Damaged;
+    }
+    if (kind.Code() != SQLITE_ROW && kind.Code() != SQLITE_DONE) return Classify(kind.Code());
+    Query columns(db, "PRAGMA table_xinfo(prefs)");
     std::string shape;
-    while (columns.Step() == SQLITE_ROW)
-        shape += columns.Text(1) + (columns.Int(5) ? "* " : " ");
+    while (columns.Step() == SQLITE_ROW) {
+        if (!shape.empty()) shape += ", ";
+        const std::string type = Upper(columns.Text(2));
+        shape += columns.Text(1) + (type.empty() ? "" : " " + type) + (columns.Int(3) ? " NOT NULL" : "") +
+                 (columns.Int(5) ? " KEY" : "") + (columns.Int(6) ? " HIDDEN" : "");
+    }
     if (columns.Code() != SQLITE_DONE) return Classify(columns.Code());
-    if (shape == "key* kind value ") return Outcome::Ready;
+    if (shape == kTableShape) return Outcome::Ready;
     if (!shape.empty()) {
         lastError = "the prefs table has the columns " + shape;
         return Outcome::Damaged;
     }
     Query create(db, kCreateTable);
     return create.Step() == SQLITE_DONE ? Outcome::Ready : Classify(create.Code());
+}
+
+// Switched off already; taken out of the file too, so that no later program
+// runs them on the game's rows either.
+SqlitePrefsStore::Outcome SqlitePrefsStore::RemoveTriggersAndViews() {
+    std::vector<std::pair<std::string, std::string>> found;
+    Query list(db, "SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view')");
+    while (list.Step() == SQLITE_ROW) found.emplace_back(list.Text(0), list.Text(1));
+    if (list.Code() != SQLITE_DONE) return Classify(list.Code());
+    for (const auto& [type, name] : found) {
+        const std::string sql = "DROP " + Upper(type) + " IF EXISTS " + QuotedName(name);
+        Query drop(db, sql.c_str());
+        if (drop.Step() != SQLITE_DONE) return Classify(drop.Code());
+        Debug::Log("Preferences file held a " + type + " of its own, " + QuotedName(name) + "; it was removed");
+    }
+    return Outcome::Ready;
 }
 
 SqlitePrefsStore::Outcome SqlitePrefsStore::PrepareStatements() {
@@ -214,8 +277,24 @@ bool SqlitePrefsStore::EraseAll() { return Begin() && Run(eraseAllStatement); }
 bool SqlitePrefsStore::Begin() {
     if (!db) return false;
     if (inTransaction) return true;
+    if (journalToFree) FreeJournalSpace();
     inTransaction = Run(beginStatement);
     return inTransaction;
+}
+
+// On a full disk the log cannot grow, and the next commit can only fit once
+// the log's pages are folded into the file and the log is cut to nothing.
+// When even that fails (the file itself must grow), the next try repeats it.
+void SqlitePrefsStore::FreeJournalSpace() {
+    if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK)
+        journalToFree = false;
+}
+
+// A file-size limit shows as a write error rather than a full disk; both are
+// a lack of room for the log.
+void SqlitePrefsStore::NoteFailure(int resultCode) {
+    const int primary = resultCode & 0xff;
+    if (primary == SQLITE_FULL || primary == SQLITE_IOERR) journalToFree = true;
 }
 
 bool SqlitePrefsStore::Commit() {
@@ -240,7 +319,10 @@ void SqlitePrefsStore::Discard() {
 
 bool SqlitePrefsStore::Run(sqlite3_stmt* statement) {
     const int rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE) lastError = sqlite3_errmsg(db);
+    if (rc != SQLITE_DONE) {
+        lastError = sqlite3_errmsg(db);
+        NoteFailure(rc);
+    }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (rc == SQLITE_DONE) return true;
@@ -258,4 +340,5 @@ void SqlitePrefsStore::Release() {
     sqlite3_close_v2(db);
     db = nullptr;
     inTransaction = false;
+    journalToFree = false;
 }

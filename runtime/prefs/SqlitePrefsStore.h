@@ -2,9 +2,17 @@
 // SqlitePrefsStore: the desktop PrefsStore, one SQLite file (or ":memory:")
 // with the table
 //   prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value NOT NULL)
-// Tools and tests outside the game read and write that table directly.
+// Tools and tests outside the game read and write that table directly; other
+// tables may sit beside it. Nothing but the game's own statements runs on the
+// file: triggers and views are switched off for the connection and removed
+// from the file at open, and a "prefs" of any other shape or kind counts as
+// damage.
 //
-//   Open(path) / Close()        a damaged file is moved aside and replaced
+// A full disk (or a file-size limit) fails a commit; the write-ahead log is
+// then checkpointed and truncated before the next transaction, and kept small
+// all along, so it never takes the room the next commit needs.
+//
+//   Open(path, lockWaitMs) / Close()   a damaged file is moved aside and replaced
 //   LoadAll()                   the rows read at Open (once; later calls are empty)
 //   Put / Erase / EraseAll      the first write of a transaction begins it
 //   Commit() / Discard()        COMMIT / ROLLBACK of that transaction
@@ -25,7 +33,7 @@ public:
     SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
     ~SqlitePrefsStore() override;
 
-    bool Open(const std::string& path) override;
+    bool Open(const std::string& path, int lockWaitMs) override;
     void Close() override;
     std::vector<std::pair<std::string, PrefValue>> LoadAll() override;
 
@@ -43,16 +51,20 @@ private:
     // the file may be fine and is left alone.
     enum class Outcome { Ready, Damaged, Unusable };
 
-    Outcome OpenAt(const std::string& path);
+    Outcome OpenAt(const std::string& path, int lockWaitMs);
+    void ShutOutForeignCode();
     Outcome Configure();
     Outcome CheckIntact();
     Outcome CheckTableShape();
+    Outcome RemoveTriggersAndViews();
     Outcome PrepareStatements();
     Outcome ReadRows();
     void ReadRow(sqlite3_stmt* row);
     Outcome Classify(int resultCode);
     bool Begin();
     bool Run(sqlite3_stmt* statement);
+    void NoteFailure(int resultCode);
+    void FreeJournalSpace();
     void Release();
 
     sqlite3* db = nullptr;
@@ -63,6 +75,7 @@ private:
     sqlite3_stmt* eraseStatement = nullptr;
     sqlite3_stmt* eraseAllStatement = nullptr;
     bool inTransaction = false;
+    bool journalToFree = false;   // a write failed for room: checkpoint before the next one
     std::vector<std::pair<std::string, PrefValue>> loaded;   // handed out by LoadAll
     std::string lastError;
 };

@@ -270,6 +270,21 @@ TEST_F(PlayerPrefsTest, ADamagedFileIsMovedAsideAndReplaced) {
         {"a prefs table of another shape", [](const std::string& p) {
              RawDb(p).Exec("CREATE TABLE prefs (name TEXT, score INTEGER)");
          }},
+        {"a prefs table with one column more", [](const std::string& p) {
+             RawDb(p).Exec("CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL, note TEXT)");
+         }},
+        {"a prefs table whose values may be missing", [](const std::string& p) {
+             RawDb(p).Exec("CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)");
+         }},
+        {"a prefs table with a generated column", [](const std::string& p) {
+             RawDb(p).Exec("CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL, "
+                           "twice AS (value || value))");
+         }},
+        {"prefs as a view", [](const std::string& p) {
+             RawDb tool(p);
+             tool.Exec("CREATE TABLE rows (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL)");
+             tool.Exec("CREATE VIEW prefs AS SELECT * FROM rows");
+         }},
         {"a damaged page", [](const std::string& p) {
              {
                  RawDb tool(p);
@@ -306,6 +321,35 @@ TEST_F(PlayerPrefsTest, ADamagedFileIsMovedAsideAndReplaced) {
         EXPECT_EQ(PlayerPrefs::GetInt("playTimes"), 1);
         EXPECT_EQ(BrokenFiles(dir).size(), broken.size());
     }
+}
+
+// A file is outside input: triggers and views it carries must never run with
+// the game's statements, and are taken out of it. Tables beside prefs stay.
+TEST_F(PlayerPrefsTest, TriggersAndViewsInTheFileNeverRunAndAreRemoved) {
+    {
+        RawDb tool(path);
+        tool.Exec(kSchema);
+        tool.Exec("CREATE TABLE other (n INTEGER)");
+        tool.Exec("INSERT INTO prefs VALUES ('HIGHSCORE', 'int', 300), ('playTimes', 'int', 4)");
+        tool.Exec("CREATE TRIGGER wipe AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END");
+        tool.Exec("CREATE TRIGGER \"odd \"\" name\" AFTER INSERT ON prefs BEGIN INSERT INTO other VALUES (1); END");
+        tool.Exec("CREATE VIEW peek AS SELECT * FROM prefs");
+    }
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    PlayerPrefs::SetInt("playTimes", 5);
+    PlayerPrefs::SetInt("NUMBEROFGAMES", 1);
+    PlayerPrefs::Save();
+
+    RawDb tool(path);
+    EXPECT_EQ(tool.Text("SELECT group_concat(key || '=' || value, ' ') FROM (SELECT * FROM prefs ORDER BY key)"),
+              "HIGHSCORE=300 NUMBEROFGAMES=1 playTimes=5");
+    EXPECT_EQ(tool.Text("SELECT count(*) FROM other"), "0");
+    EXPECT_EQ(tool.Text("SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')"), "0");
+    EXPECT_EQ(tool.Text("SELECT count(*) FROM sqlite_master WHERE name = 'other'"), "1");
+    EXPECT_TRUE(Debug::HasLine("Preferences file held a trigger of its own, \"wipe\"; it was removed"));
+    EXPECT_TRUE(Debug::HasLine("Preferences file held a trigger of its own, \"odd \"\" name\"; it was removed"));
+    EXPECT_TRUE(Debug::HasLine("Preferences file held a view of its own, \"peek\"; it was removed"));
+    EXPECT_TRUE(BrokenFiles(dir).empty());
 }
 
 TEST_F(PlayerPrefsTest, MovingAsideNeverOverwritesAnEarlierRescue) {

@@ -1,0 +1,30 @@
+#include "game/SaveTroubleNotice.h"
+
+#include "core/Fields.h"
+#include "core/Log.h"
+#include "core/Time.h"
+#include "platform/Platform.h"
+#include "prefs/PlayerPrefs.h"
+
+REGISTER_COMPONENT(SaveTroubleNotice)
+
+namespace {
+bool shown = false;   // once a run: a reloaded scene does not tell the player again
+}
+
+void SaveTroubleNotice::Describe(Fields& f) {
+    f("title", title);
+    f("message", message);
+    f("buttonLabel", buttonLabel);
+    f("secondsBeforeNotice", secondsBeforeNotice);
+}
+
+// Unscaled time: the pause screen stops the game's clock, not the disk.
+void SaveTroubleNotice::Update() {
+    if (shown) return;
+    secondsFailing = PlayerPrefs::SavesAreFailing() ? secondsFailing + Time::unscaledDeltaTime() : 0;
+    if (secondsFailing < secondsBeforeNotice) return;
+    shown = true;
+    Debug::Log("Told the player that the game cannot be saved for now");
+    Platform::dialogs().Show(title, message, {{buttonLabel, {}}}, {});
+}

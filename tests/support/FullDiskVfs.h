@@ -1,0 +1,15 @@
+#pragma once
+// FullDiskVfs: SQLite's own file layer with a switch that makes the disk
+// full. While it is on, a write that would make any file longer fails with
+// SQLITE_FULL, as on a disk with no free block; writes inside a file's
+// present length still work, as they do there.
+//
+//   FullDiskVfs::Install()      becomes SQLite's default file layer (once per process)
+//   FullDiskVfs::SetFull(bool)  fills or frees the disk
+//   FullDiskVfs::RefusedWrites() how many writes were refused so far
+class FullDiskVfs {
+public:
+    static void Install();
+    static void SetFull(bool full);
+    static int RefusedWrites();
+};

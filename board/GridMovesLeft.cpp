@@ -41,6 +41,9 @@ bool Grid::IsGameOver() {
 
 void Grid::Update() {
     if (tryToExecuteClearBlock != 1) return;
+    // A board without a hand (the piece generator's) has no game to continue:
+    // the flags stay stored for the game scene.
+    if (!TetrimoSpawner::instance) return;
     if (watchAdsVideoFinish == 1 && adsVideoWatchedTimes == 0) {
         TestGO();
         if (GUIManager::instance) GUIManager::instance->hideWatchVideoToGoon(false);

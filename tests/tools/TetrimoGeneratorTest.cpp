@@ -226,6 +226,19 @@ TEST_F(TetrimoGeneratorScene, ExportingTwiceKeepsTheFirstFile) {
     EXPECT_EQ(first->GetComponent<Tetrimo>()->weight, 1);
 }
 
+// A continue the game had not finished when it was closed is the game's
+// business: the generator's board leaves it alone and keeps running.
+TEST_F(TetrimoGeneratorScene, APendingContinueOfTheGameIsLeftForTheGame) {
+    PlayerPrefs::SetInt("tryToExecuteClearBlock", 1);
+    PlayerPrefs::SetInt("watchAdsVideoFinish", 1);
+    Open();
+    Frames(3);
+    Click({0, 0});
+    EXPECT_TRUE(CellAt({0, 0})->isFilled);
+    EXPECT_EQ(PlayerPrefs::GetInt("tryToExecuteClearBlock", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("adsVideoWatchedTimes", 0), 0);
+}
+
 // An author clicks each shipped shape on the board, generates, exports, and
 // renames the file and sets its weight: the game loads it as the shipped template.
 TEST_F(TetrimoGeneratorScene, EveryShippedTemplateIsReproducedByClickingItsCells) {

@@ -1,10 +1,19 @@
 #pragma once
-// Leaderboard: posts best scores to the platform's online leaderboard.
+// Leaderboard: the game's link to the platform's online leaderboard.
 //
-// NOT BUILT YET: a stand-in that forwards to the platform's game services; the
-// leaderboard issue replaces it (sign-in, surviving scene loads).
-//   reportScore(score)    posts the score to leaderboardIdToUse
-//   showLeaderboard()     opens the leaderboard screen
+// One instance for the whole run: the first one survives scene loads, and the
+// copy a reloaded scene brings along removes itself at once, so the player is
+// signed in once per run.
+//
+//   when created          first: kept across scene loads, instance set, initialize(), signIn()
+//                         later copies: their object is destroyed, nothing else
+//   initialize()          the game services become the active social service;
+//                         leaderboardIdToUse = googlePlayLeaderboardID
+//   signIn()              authenticates the local player; isLogged = the answer
+//   reportScore(score)    posts the score to leaderboardIdToUse (signed in or not;
+//                         the answer is ignored and nothing is queued)
+//   showLeaderboard()     opens the game services' own leaderboard screen, then logs
+//                         "Displaying Leaderboard"
 #include <string>
 
 #include "core/Component.h"
@@ -15,9 +24,12 @@ class Leaderboard : public Component {
 public:
     static inline Ref<Leaderboard> instance;
     std::string googlePlayLeaderboardID;
-    std::string gameCenterLeaderboardID;
+    std::string gameCenterLeaderboardID;   // the iOS board; this build does not use it
     std::string leaderboardIdToUse;
+    bool isLogged = false;                 // nothing reads it
 
+    void initialize();
+    void signIn();
     void reportScore(long score);
     void showLeaderboard();
 

@@ -20,6 +20,9 @@ struct InputState {
     std::vector<std::string> queuedKeys, keysThisFrame;
     bool mouseDown = false, mouseHeld = false, mouseUp = false;
     Vector2 mousePosition;
+    bool captured = false;
+    std::vector<Touch> capturedTouches;
+    std::vector<std::string> capturedKeys;
 };
 
 InputState& S() {
@@ -36,10 +39,27 @@ bool Input::GetMouseButton(int b) { return b == 0 && S().mouseHeld; }
 bool Input::GetMouseButtonUp(int b) { return b == 0 && S().mouseUp; }
 Vector3 Input::mousePosition() { return {S().mousePosition.x, S().mousePosition.y, 0}; }
 
-bool Input::GetKeyDown(const std::string& name) {
-    auto& k = S().keysThisFrame;
-    return std::find(k.begin(), k.end(), name) != k.end();
+namespace {
+bool Holds(const std::vector<std::string>& keys, const std::string& name) {
+    return std::find(keys.begin(), keys.end(), name) != keys.end();
 }
+
+// Everything of this frame moves to the capturing screen.
+void HandToCapture(InputState& s) {
+    s.capturedTouches = std::move(s.touches);
+    s.touches.clear();
+    s.capturedKeys = std::move(s.keysThisFrame);
+    s.keysThisFrame.clear();
+    s.mouseDown = s.mouseHeld = s.mouseUp = false;
+}
+}  // namespace
+
+bool Input::GetKeyDown(const std::string& name) { return Holds(S().keysThisFrame, name); }
+
+void Input::SetCaptured(bool on) { S().captured = on; }
+bool Input::IsCaptured() { return S().captured; }
+const std::vector<Touch>& Input::capturedTouches() { return S().capturedTouches; }
+bool Input::CapturedKeyDown(const std::string& name) { return Holds(S().capturedKeys, name); }
 
 void Input::QueueFingerDown(int id, Vector2 px) {
     auto& f = S().fingers;
@@ -117,6 +137,9 @@ void Input::BeginFrame() {
     }
     s.mouseHeld = IsFingerDown(0) || s.mouseDown;
     if (s.mouseUp) s.mouseHeld = false;
+    s.capturedTouches.clear();
+    s.capturedKeys.clear();
+    if (s.captured) HandToCapture(s);
 }
 
 void Input::Reset() { S() = InputState(); }

@@ -13,6 +13,12 @@
 //
 // Backends (the SDL window, the input script) queue raw events between
 // frames; the frame loop turns them into this frame's state at step 1.
+//
+// A screen of the platform's own drawn over the game (the desktop
+// leaderboard) captures the input: while captured, this frame's touches and
+// keys go to it alone, and the UI and the game see no touch, no mouse and no key.
+//   SetCaptured(on) / IsCaptured()
+//   capturedTouches() / CapturedKeyDown(name)
 #include <string>
 #include <vector>
 
@@ -45,6 +51,11 @@ public:
     static void QueueFingerCancel(int fingerId);
     static void QueueKey(const std::string& name);
     static bool IsFingerDown(int fingerId);
+
+    static void SetCaptured(bool on);
+    static bool IsCaptured();
+    static const std::vector<Touch>& capturedTouches();
+    static bool CapturedKeyDown(const std::string& name);
 
     // Frame loop, step 1.
     static void BeginFrame();

@@ -17,6 +17,7 @@ void DesktopDialogs::Present(Dialog dialog) {
     box.message = dialog.message.c_str();
     box.numbuttons = static_cast<int>(buttons.size());
     box.buttons = buttons.data();
+    Debug::Log("Dialogs: \"" + dialog.title + "\" is waiting for the player");
     int chosen = kDismissed;   // stays so when the box is closed without a button
     if (SDL_ShowMessageBox(&box, &chosen) != 0) {
         Debug::LogError(std::string("Dialogs: the message box could not be shown: ") + SDL_GetError());

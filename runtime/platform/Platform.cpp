@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "DesktopDialogs.h"
+#include "DesktopGameServices.h"
 #include "DesktopShare.h"
 #include "DesktopUrlOpener.h"
 #include "ScriptedAds.h"
@@ -45,11 +46,10 @@ void Platform::InstallScripted() {
              std::make_unique<ScriptedUrlOpener>()});
 }
 
-// The desktop ads SDK and game services are not written yet: until then the
-// desktop runs the scripted ones, which never load a video unless told and
-// sign in at once.
+// The desktop ads SDK is not written yet: until then the desktop runs the
+// scripted one, which never loads a video unless told.
 void Platform::InstallDesktop(const std::string& dataDir) {
-    Install({std::make_unique<ScriptedAds>(), std::make_unique<ScriptedGameServices>(),
+    Install({std::make_unique<ScriptedAds>(), std::make_unique<DesktopGameServices>(),
              std::make_unique<DesktopDialogs>(), std::make_unique<DesktopShare>(dataDir),
              std::make_unique<DesktopUrlOpener>()});
 }

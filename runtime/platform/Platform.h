@@ -9,7 +9,8 @@
 //   urls()                  the URL opener
 // Installing
 //   InstallScripted()       scripted facilities for headless runs and tests (fresh records)
-//   InstallDesktop(dataDir) SDL dialogs, URL opener and a share that saves to dataDir
+//   InstallDesktop(dataDir) local game services with their leaderboard screen, SDL dialogs,
+//                           URL opener and a share that saves to dataDir
 // Script control (nullptr when the installed facility is not the scripted one)
 //   scriptedAds()  scriptedGameServices()  scriptedDialogs()
 // State dump

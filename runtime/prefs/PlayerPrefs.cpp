@@ -34,6 +34,8 @@ struct PrefsState {
     std::unordered_map<std::string, PrefValue> cache;
     std::unordered_set<std::string> unsavedKeys;   // changed since the last good commit
     bool unsavedDeleteAll = false;
+    std::vector<ScoreRecord> scores;   // oldest first; the last unsavedScores are not committed yet
+    size_t unsavedScores = 0;
     bool storeBehind = false;         // the store missed writes; Save() writes them again
     bool failureLogged = false;       // one log line per run of failures, not one per frame
     std::string pendingPath;          // the file to open once it can be; no store until then
@@ -62,6 +64,7 @@ void NoteStoreResult(PrefsState& s, bool ok) {
 
 void LoadCache(PrefsState& s) {
     for (auto& [key, value] : s.store->LoadAll()) s.cache[key] = std::move(value);
+    s.scores = s.store->LoadScores();
 }
 
 bool OpenLocked(PrefsState& s, const std::string& path) {
@@ -92,6 +95,9 @@ void TryReopen(PrefsState& s) {
     if (!store->Open(s.pendingPath, PrefsStore::kFrameLockWaitMs)) return;
     for (auto& [key, value] : store->LoadAll())
         if (!s.unsavedDeleteAll && !s.unsavedKeys.contains(key)) s.cache[key] = std::move(value);
+    std::vector<ScoreRecord> scores = store->LoadScores();   // the file's, then this session's
+    scores.insert(scores.end(), s.scores.end() - static_cast<std::ptrdiff_t>(s.unsavedScores), s.scores.end());
+    s.scores = std::move(scores);
     s.store = std::move(store);
     s.path = s.pendingPath;
     s.pendingPath.clear();
@@ -111,6 +117,8 @@ void WriteAgain(PrefsState& s) {
         auto cached = s.cache.find(*it);
         NoteStoreResult(s, cached == s.cache.end() ? s.store->Erase(*it) : s.store->Put(*it, cached->second));
     }
+    for (size_t i = s.scores.size() - s.unsavedScores; i < s.scores.size() && !s.storeBehind; ++i)
+        NoteStoreResult(s, s.store->PutScore(s.scores[i]));
 }
 
 void SaveLocked(PrefsState& s) {
@@ -132,6 +140,7 @@ void SaveLocked(PrefsState& s) {
     s.failureLogged = false;
     s.unsavedKeys.clear();
     s.unsavedDeleteAll = false;
+    s.unsavedScores = 0;
 }
 
 void CloseLocked(PrefsState& s) {
@@ -255,6 +264,22 @@ bool PlayerPrefs::SavesAreFailing() {
     std::lock_guard lock(StateMutex());
     auto& s = State();
     return s.storeBehind || !s.pendingPath.empty();
+}
+
+void PlayerPrefs::AddScore(const ScoreRecord& record) {
+    std::lock_guard lock(StateMutex());
+    auto& s = State();
+    EnsureOpen(s);
+    s.scores.push_back(record);
+    ++s.unsavedScores;
+    if (s.store && !s.storeBehind) NoteStoreResult(s, s.store->PutScore(record));
+}
+
+std::vector<ScoreRecord> PlayerPrefs::Scores() {
+    std::lock_guard lock(StateMutex());
+    auto& s = State();
+    EnsureOpen(s);
+    return s.scores;
 }
 
 nlohmann::json PlayerPrefs::AllAsJson() {

@@ -8,6 +8,9 @@
 //   AllAsJson()            every key with its typed value, for the state dump
 //   SavesAreFailing()      true while changes wait in memory because the file
 //                          could not be written or opened (full disk, a lock)
+// Leaderboard scores (the desktop game services), kept in the same file:
+//   AddScore(record)       joins this frame's transaction, like a Set
+//   Scores()               every score kept, oldest first (DeleteAll leaves them)
 //
 // A key stored with another kind reads as the caller's default. Writes join
 // one transaction that the frame loop commits at the end of every frame and
@@ -17,7 +20,11 @@
 // values stay in memory and every later save tries again.
 #include <string>
 
+#include <vector>
+
 #include <nlohmann/json.hpp>
+
+#include "ScoreRecord.h"
 
 class PlayerPrefs {
 public:
@@ -37,4 +44,7 @@ public:
     static const std::string& Path();
     static nlohmann::json AllAsJson();
     static bool SavesAreFailing();
+
+    static void AddScore(const ScoreRecord& record);
+    static std::vector<ScoreRecord> Scores();
 };

@@ -11,12 +11,15 @@
 //   Put / Erase / EraseAll      join the open transaction (begun by the first write)
 //   Commit() / Discard()        end the open transaction; without one, nothing happens
 //   LastError()                 why the last failing operation failed, for the log
+//   LoadScores() / PutScore     leaderboard scores kept beside the values, read once at open;
+//                               a put joins the same transaction as the values
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "PrefValue.h"
+#include "ScoreRecord.h"
 
 class PrefsStore {
 public:
@@ -40,6 +43,9 @@ public:
     virtual bool Commit() = 0;
     virtual void Discard() = 0;
     virtual const std::string& LastError() const = 0;
+
+    virtual std::vector<ScoreRecord> LoadScores() = 0;
+    virtual bool PutScore(const ScoreRecord& record) = 0;
 };
 
 // The store of this build.

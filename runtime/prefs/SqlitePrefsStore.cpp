@@ -124,7 +124,8 @@ SqlitePrefsStore::Outcome SqlitePrefsStore::OpenAt(const std::string& path, int 
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     for (auto step : {&SqlitePrefsStore::CheckIntact, &SqlitePrefsStore::CheckTableShape,
                       &SqlitePrefsStore::Configure, &SqlitePrefsStore::RemoveTriggersAndViews,
-                      &SqlitePrefsStore::PrepareStatements, &SqlitePrefsStore::ReadRows}) {
+                      &SqlitePrefsStore::PrepareStatements, &SqlitePrefsStore::ReadRows,
+                      &SqlitePrefsStore::OpenScores}) {
         const Outcome outcome = (this->*step)();
         if (outcome != Outcome::Ready) return outcome;
     }
@@ -252,6 +253,11 @@ void SqlitePrefsStore::ReadRow(sqlite3_stmt* row) {
                " value; it reads as the default");
 }
 
+SqlitePrefsStore::Outcome SqlitePrefsStore::OpenScores() {
+    const int rc = scores.Open(db);
+    return rc == SQLITE_OK ? Outcome::Ready : Classify(rc);
+}
+
 SqlitePrefsStore::Outcome SqlitePrefsStore::Classify(int resultCode) {
     lastError = db ? sqlite3_errmsg(db) : sqlite3_errstr(resultCode);
     const int primary = resultCode & 0xff;
@@ -270,6 +276,13 @@ bool SqlitePrefsStore::Erase(const std::string& key) {
     if (!Begin()) return false;
     sqlite3_bind_text64(eraseStatement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     return Run(eraseStatement);
+}
+
+// A file whose scores table is not ours keeps no scores (SqliteScoresTable said so at open).
+bool SqlitePrefsStore::PutScore(const ScoreRecord& record) {
+    if (!Begin()) return false;
+    sqlite3_stmt* insert = scores.BindInsert(record);
+    return !insert || Run(insert);
 }
 
 bool SqlitePrefsStore::EraseAll() { return Begin() && Run(eraseAllStatement); }
@@ -336,6 +349,7 @@ void SqlitePrefsStore::Release() {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
+    scores.Release();
     // close_v2: a statement left behind by a failed open cannot keep the file open.
     sqlite3_close_v2(db);
     db = nullptr;

@@ -7,6 +7,7 @@
 // file: triggers and views are switched off for the connection and removed
 // from the file at open, and a "prefs" of any other shape or kind counts as
 // damage.
+// The leaderboard scores live beside it (SqliteScoresTable).
 //
 // A full disk (or a file-size limit) fails a commit; the write-ahead log is
 // then checkpointed and truncated before the next transaction, and kept small
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "PrefsStore.h"
+#include "SqliteScoresTable.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -45,6 +47,9 @@ public:
     void Discard() override;
     const std::string& LastError() const override { return lastError; }
 
+    std::vector<ScoreRecord> LoadScores() override { return scores.TakeLoaded(); }
+    bool PutScore(const ScoreRecord& record) override;
+
 private:
     // Damaged: the file is not a readable prefs database and goes aside.
     // Unusable: something else is wrong (no permission, locked, no folder);
@@ -59,6 +64,7 @@ private:
     Outcome RemoveTriggersAndViews();
     Outcome PrepareStatements();
     Outcome ReadRows();
+    Outcome OpenScores();
     void ReadRow(sqlite3_stmt* row);
     Outcome Classify(int resultCode);
     bool Begin();
@@ -77,5 +83,6 @@ private:
     bool inTransaction = false;
     bool journalToFree = false;   // a write failed for room: checkpoint before the next one
     std::vector<std::pair<std::string, PrefValue>> loaded;   // handed out by LoadAll
+    SqliteScoresTable scores;
     std::string lastError;
 };

@@ -113,7 +113,7 @@ TEST_P(ReviewOrInterstitial, FollowsScoreRatingAndGamesPlayed) {
     ScoreHandler::instance->score = c.score;
     TavrinGameManager::instance->StartCoroutine(TavrinGameManager::instance->GameOver(0));
     Frames(kWholeEndOfGame);
-    EXPECT_EQ(Debug::HasLine("ShowDoYouLikeGamePopup"), c.reviewPrompt);
+    EXPECT_EQ(ReviewDialogs(), c.reviewPrompt ? 1 : 0);
     EXPECT_EQ(AdsCalls("interstitial.show"), c.reviewPrompt ? 0 : 1);
 }
 

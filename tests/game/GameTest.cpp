@@ -134,6 +134,12 @@ int GameTest::ReportedScores() {
     return n;
 }
 
+int GameTest::ReviewDialogs() {
+    int n = 0;
+    for (auto& dialog : Platform::dialogs().CallsAsJson()) n += dialog.value("title", "") == "Dear Friend!";
+    return n;
+}
+
 // Every play of an effect makes a temporary child of the sounds manager named after its clip.
 int GameTest::SoundSources(const std::string& clip) {
     int n = 0;

@@ -18,6 +18,7 @@
 //                                   (0, 1), leaves no move; the saved score is 30
 //   PlayTheLastMove()               makes that move
 //   ReportedScores()                scores posted to the leaderboard so far
+//   ReviewDialogs()                 review dialogs ("Dear Friend!") shown so far
 //   SoundSources(clip)              the clip's sources playing now (each play gets its own)
 #include <string>
 #include <vector>
@@ -52,5 +53,6 @@ protected:
     void LaunchIntoLastMove();
     void PlayTheLastMove();
     static int ReportedScores();
+    static int ReviewDialogs();
     static int SoundSources(const std::string& clip);
 };

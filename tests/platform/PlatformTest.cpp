@@ -81,7 +81,7 @@ TEST_F(PlatformTest, TheDesktopSavesASharedPictureInTheDataFolderAndKeepsScripte
     Debug::ClearRecent();
     Platform::InstallDesktop(dataDir.string());
     EXPECT_NE(Platform::scriptedAds(), nullptr);
-    EXPECT_NE(Platform::scriptedGameServices(), nullptr);
+    EXPECT_EQ(Platform::scriptedGameServices(), nullptr) << "the local player's own game services";
     EXPECT_EQ(Platform::scriptedDialogs(), nullptr);
 
     Platform::share().ShareTextWithImage("Download now!", PngHeader(), "Block puzzle");

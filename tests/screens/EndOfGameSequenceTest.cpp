@@ -50,7 +50,7 @@ protected:
             if (!noMoreMoves && noMoreMovesWasShown && t.noMoreMovesHidden < 0) t.noMoreMovesHidden = f;
             if (!IsActive(kPanel) && t.panelHidden < 0) t.panelHidden = f;
             if (gameOver && !gameOverWasShown) t.gameOverShows++, t.gameOverShown = t.gameOverShown < 0 ? f : t.gameOverShown;
-            bool offered = Interstitials() > interstitials || Debug::HasLine("ShowDoYouLikeGamePopup");
+            bool offered = Interstitials() > interstitials || ReviewDialogs() > 0;
             if (offered && t.offer < 0) {
                 t.offer = f;
                 t.overlayAlphaAtOffer = InGameGUI::instance->gameOverPopup->backgroundOverlay->GetAlpha();
@@ -95,7 +95,7 @@ TEST_P(EndOfGameSequence, SoundPopupsOfferAndReportComeInOrderAndOnce) {
     }
     EXPECT_GT(t.offer, t.gameOverShown);
     EXPECT_GT(t.overlayAlphaAtOffer, 0.95f) << "the popup has faded in first";
-    EXPECT_EQ(Debug::HasLine("ShowDoYouLikeGamePopup"), c.reviewPrompt);
+    EXPECT_EQ(ReviewDialogs(), c.reviewPrompt ? 1 : 0);
     EXPECT_EQ(Interstitials(), c.reviewPrompt ? 0 : 1);
     EXPECT_EQ(ReportedScores(), c.reported ? 1 : 0);
     if (c.reported) {

@@ -1,0 +1,9 @@
+#include "services/Util.h"
+
+#include "core/Log.h"
+#include "platform/Platform.h"
+
+void Util::ShowPopUp(const std::string& title, const std::string& dialogmessage) {
+    Platform::dialogs().Show(title, dialogmessage, {{"Ok", [] { Debug::Log("Ok action callback"); }}},
+                             [] { Debug::Log("dismiss listener"); });
+}

@@ -18,6 +18,7 @@
 #include "HowToPlayArt.h"
 #include "IconArt.h"
 #include "MusicArt.h"
+#include "ShopArt.h"
 #include "SoundArt.h"
 #include "SpriteWriter.h"
 #include "UiArt.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     WriteBrandSprites(sprites, font);
     WriteHandSprite(sprites);
     WriteHowToPlaySprites(sprites);
+    WriteShopSprites(sprites);
 
     std::string sounds = (resources / "Sounds").string();
     int failures = sprites.Failures() + WriteEffectSounds(sounds) + WriteMusic(sounds) + WriteAppIcons(icons.string());

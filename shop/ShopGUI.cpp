@@ -1,5 +1,74 @@
 #include "shop/ShopGUI.h"
 
+#include <string>
+
+#include "core/Fields.h"
+#include "core/GameObject.h"
+#include "game/ScoreHandler.h"
+#include "screens/GUIManager.h"
+#include "shop/ShopHandler.h"
+#include "shop/ShopItem.h"
+#include "ui/Text.h"
+
 REGISTER_COMPONENT(ShopGUI)
 
+namespace {
+void Show(GameObject* go, bool shown) {
+    if (go && go->activeSelf() != shown) go->SetActive(shown);
+}
+void SetText(Text* t, const std::string& s) {
+    if (t) t->text = s;
+}
+ShopItem* Selected() { return ShopHandler::instance ? ShopHandler::instance->selectedItem.get() : nullptr; }
+}
+
+void ShopGUI::Describe(Fields& f) {
+    f("selectedItemText", selectedItemText);
+    f("selectedItemPriceText", selectedItemPriceText);
+    f("specialPointsText", specialPointsText);
+    f("unlockButton", unlockButton);
+    f("playButton", playButton);
+    f("bottomSpecialPointImage", bottomSpecialPointImage);
+    f.Method("onUnlockButtonClick", &ShopGUI::onUnlockButtonClick);
+    f.Method("onPlayButtonClick", &ShopGUI::onPlayButtonClick);
+    f.Method("OnBackButtonClick", &ShopGUI::OnBackButtonClick);
+}
+
 void ShopGUI::Awake() { instance = this; }
+
+void ShopGUI::Start() {
+    Show(unlockButton, false);
+    Show(playButton, false);
+}
+
+void ShopGUI::Update() {
+    if (ScoreHandler::instance) SetText(specialPointsText, std::to_string(ScoreHandler::instance->specialPoints));
+    ShopItem* item = Selected();
+    if (!item) return;
+    SetText(selectedItemText, item->name());
+    SetText(selectedItemPriceText, std::to_string(item->price));
+    bool locked = !item->unlocked;
+    if (selectedItemPriceText) Show(selectedItemPriceText->gameObject(), locked);
+    Show(bottomSpecialPointImage, locked);
+    Show(unlockButton, locked);
+    Show(playButton, !locked);
+}
+
+void ShopGUI::onUnlockButtonClick() {
+    ShopItem* item = Selected();
+    if (!item || !ScoreHandler::instance) return;
+    if (ScoreHandler::instance->specialPoints >= item->price) item->Buy();
+}
+
+void ShopGUI::onPlayButtonClick() {
+    if (GUIManager::instance) GUIManager::instance->ShowMainMenuGUI();
+    if (ShopHandler::instance) {
+        ShopHandler::instance->Deactivate();
+        ShopHandler::instance->SetShopItemToUse(Selected());
+    }
+}
+
+void ShopGUI::OnBackButtonClick() {
+    if (GUIManager::instance) GUIManager::instance->ShowMainMenuGUI();
+    if (ShopHandler::instance) ShopHandler::instance->Deactivate();
+}

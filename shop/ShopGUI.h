@@ -1,15 +1,38 @@
 #pragma once
-// ShopGUI: the shop screen.
-//
-// NOT BUILT YET: a stand-in so the screen manager can name it; the shop issue
-// replaces it with the screen's labels and buttons.
+// ShopGUI: the shop screen over the strip: the selected item's name and price,
+// the player's special points, and the unlock and play buttons.
+//   Start                    both buttons hidden until the first frame sets them
+//   every frame while shown  the texts; an unlocked item shows the play button and
+//                            hides the price, its special-point image and the unlock
+//                            button, a locked one the other way round (each element
+//                            switched only when its state differs)
+//   onUnlockButtonClick()    buys the selected item if the special points cover its
+//                            price; otherwise nothing happens
+//   onPlayButtonClick()      the main menu, the shop closed, the selected item chosen for use
+//   OnBackButtonClick()      the main menu, the shop closed
 #include "core/Component.h"
 #include "core/Ref.h"
+
+class GameObject;
+class Text;
 
 class ShopGUI : public Component {
     COMPONENT(ShopGUI)
 public:
     static inline Ref<ShopGUI> instance;
+    Ref<Text> selectedItemText;
+    Ref<Text> selectedItemPriceText;
+    Ref<Text> specialPointsText;
+    Ref<GameObject> unlockButton;
+    Ref<GameObject> playButton;
+    Ref<GameObject> bottomSpecialPointImage;
 
+    void onUnlockButtonClick();
+    void onPlayButtonClick();
+    void OnBackButtonClick();
+
+    void Describe(Fields& f) override;
     void Awake() override;
+    void Start() override;
+    void Update() override;
 };

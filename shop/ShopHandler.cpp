@@ -1,16 +1,208 @@
 #include "shop/ShopHandler.h"
 
+#include <algorithm>
+
 #include "core/Fields.h"
-#include "core/Log.h"
+#include "core/GameObject.h"
+#include "core/Strings.h"
+#include "core/Time.h"
+#include "core/Transform.h"
+#include "core/World.h"
+#include "game/ScoreHandler.h"
+#include "input/Input.h"
+#include "input/InputHandler.h"
+#include "prefs/PlayerPrefs.h"
+#include "render/Camera.h"
+#include "render/Screen.h"
+#include "render/SpriteRenderer.h"
+#include "screens/GUIManager.h"
+#include "shop/ScrollHandler.h"
+#include "shop/ShopCamera.h"
+#include "shop/ShopGUI.h"
+#include "shop/ShopItem.h"
+#include "shop/ShopItemContainer.h"
 
 REGISTER_COMPONENT(ShopHandler)
 
+namespace {
+constexpr float kPixelsPerUnit = 50;
+constexpr float kItemGap = 1.0f;
+constexpr float kNearestBound = 100000;
+constexpr float kGlideRate = 10;
+constexpr float kSelectedScale = 3;
+
+// The shop screen starts inactive, so its own instance is only set once it has
+// been shown: the screen manager's reference finds it from the start.
+void ShowShopScreen(bool shown) {
+    ShopGUI* screen = GUIManager::instance && GUIManager::instance->shopGUI ? GUIManager::instance->shopGUI.get() : ShopGUI::instance.get();
+    if (screen) screen->gameObject()->SetActive(shown);
+}
+
+// The board must not see the fingers that scroll the strip.
+void SetBoardInput(bool on) {
+    if (InputHandler::instance) InputHandler::instance->SetEnabled(on);
+}
+}
+
 void ShopHandler::Describe(Fields& f) {
+    f("centerScreen", centerScreen);
     f.Method("Activate", &ShopHandler::Activate);
     f.Method("Deactivate", &ShopHandler::Deactivate);
 }
 
 void ShopHandler::Awake() { instance = this; }
 
-void ShopHandler::Activate() { Debug::Log("ShopHandler.Activate"); }
-void ShopHandler::Deactivate() { Debug::Log("ShopHandler.Deactivate"); }
+void ShopHandler::Activate() {
+    ShowShopScreen(true);
+    if (ShopCamera::instance) ShopCamera::instance->CameraActive(true);
+    if (ScrollHandler::instance) ScrollHandler::instance->SetEnabled(true);
+    SetBoardInput(false);
+    open = true;
+}
+
+void ShopHandler::Deactivate() {
+    if (ShopCamera::instance) ShopCamera::instance->CameraActive(false);
+    if (ScrollHandler::instance) ScrollHandler::instance->SetEnabled(false);
+    ShowShopScreen(false);
+    SetBoardInput(true);
+    open = false;
+}
+
+void ShopHandler::Start() {
+    GetShopItemToUseFromPlayerPrefs();
+    shopItems.clear();
+    for (ShopItem* item : GetShopItems()) shopItems.push_back(item);
+    Input::SetMultiTouchEnabled(false);
+    if (ShopCamera::instance && ShopCamera::instance->currentCamera) {
+        Camera* cam = ShopCamera::instance->currentCamera;
+        centerScreen = cam->ScreenToWorldPoint(Vector3((float)(Screen::width() / 2), (float)(Screen::height() / 2), cam->nearClipPlane));
+        centerScreen.x += cam->transform()->localPosition.x;
+    }
+    SpawnShopItems(shopItems);
+    if (!shopItems.empty()) selectedItem = shopItems.front();
+}
+
+// The strip moves only while the shop is open: closed, the last scroll values
+// would otherwise carry it off with every finger of a game.
+void ShopHandler::Update() {
+    if (!open || !ShopItemContainer::instance) return;
+    if (Input::GetMouseButtonDown(0)) resizeAllItems();
+    ScrollHandler* scroll = ScrollHandler::instance;
+    if (!scroll) return;
+    if (Input::GetMouseButton(0)) {
+        MoveContainer(scroll->positionVariation);
+        return;
+    }
+    ShopItem* nearest = getNearestItem();
+    if (!shopItems.empty() && nearest && (nearest == shopItems.front().get() || nearest == shopItems.back().get()))
+        scroll->scrollPower = 0;
+    MoveContainer(scroll->scrollPower);
+    if (scroll->scrollPower == 0 && nearest) {
+        selectedItem = nearest;
+        moveNearestItemToCenter();
+        enlargeSelectedItem();
+    }
+}
+
+void ShopHandler::MoveContainer(float pixels) {
+    Transform* t = ShopItemContainer::instance->transform();
+    Vector3 p = t->position();
+    p.x += pixels / kPixelsPerUnit;
+    t->SetPosition(p);
+}
+
+std::vector<ShopItem*> ShopHandler::GetShopItems() {
+    std::vector<ShopItem*> items;
+    World::ForEachObject([&](GameObject* go) {
+        if (ShopItem* item = go->GetComponent<ShopItem>()) items.push_back(item);
+    }, false);
+    std::stable_sort(items.begin(), items.end(), [](ShopItem* a, ShopItem* b) {
+        return a->transform()->GetSiblingIndex() < b->transform()->GetSiblingIndex();
+    });
+    return items;
+}
+
+void ShopHandler::SpawnShopItems(const std::vector<Ref<ShopItem>>& items) {
+    if (!ShopItemContainer::instance) return;
+    Vector3 at = ShopItemContainer::instance->transform()->position();
+    float previousHalfWidth = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        ShopItem* item = items[i];
+        if (!item) continue;
+        float halfWidth = item->sprite ? item->sprite->bounds().size.x / 2 : 0;
+        if (i > 0) at.x += previousHalfWidth + halfWidth + kItemGap;
+        item->transform()->SetPosition(at);
+        previousHalfWidth = halfWidth;
+    }
+}
+
+ShopItem* ShopHandler::getNearestItem() const {
+    ShopItem* nearest = nullptr;
+    float best = kNearestBound;
+    for (auto& item : shopItems) {
+        if (!item) continue;
+        float d = Vector3::Distance(item->transform()->position(), centerScreen);
+        if (d < best) {
+            best = d;
+            nearest = item;
+        }
+    }
+    return nearest;
+}
+
+void ShopHandler::moveNearestItemToCenter() {
+    ShopItem* nearest = getNearestItem();
+    if (!nearest) return;
+    float dx = centerScreen.x - nearest->transform()->position().x;
+    float step = std::abs(dx) * kGlideRate * Time::deltaTime();
+    for (auto& item : shopItems) {
+        if (!item) continue;
+        Vector3 p = item->transform()->position();
+        item->transform()->SetPosition(Vector3::MoveTowards(p, Vector3(p.x + dx, p.y, p.z), step));
+    }
+}
+
+void ShopHandler::enlargeSelectedItem() {
+    if (!selectedItem) return;
+    Transform* t = selectedItem->transform();
+    if (t->localScale == selectedItem->originalScale) t->localScale = selectedItem->originalScale * kSelectedScale;
+}
+
+void ShopHandler::resizeAllItems() {
+    for (auto& item : shopItems)
+        if (item) item->transform()->localScale = item->originalScale;
+}
+
+std::vector<std::string> ShopHandler::GetBoughtItemsNames() {
+    return SplitAt(PlayerPrefs::GetString("BOUGHTITEMS", ""), ',');
+}
+
+void ShopHandler::UnlockShopItem(ShopItem* item) {
+    if (!item) return;
+    auto bought = GetBoughtItemsNames();
+    if (std::find(bought.begin(), bought.end(), item->name()) == bought.end())
+        PlayerPrefs::SetString(boughtShopItemsPlayerPrefString, PlayerPrefs::GetString(boughtShopItemsPlayerPrefString, "") + item->name() + ",");
+    if (ScoreHandler::instance) ScoreHandler::instance->removeSpecialPoints(item->price);
+}
+
+void ShopHandler::SetShopItemToUse(ShopItem* shopItem) {
+    if (!shopItem) return;
+    shopItemToUse = shopItem;
+    PlayerPrefs::SetString(shopItemToUsePlayerPrefString, shopItem->name());
+}
+
+ShopItem* ShopHandler::FirstChildItem() {
+    ShopItemContainer* container = ShopItemContainer::instance;
+    if (!container || container->transform()->childCount() == 0) return nullptr;
+    return container->transform()->GetChild(0)->gameObject()->GetComponent<ShopItem>();
+}
+
+void ShopHandler::GetShopItemToUseFromPlayerPrefs() {
+    ShopItem* first = FirstChildItem();
+    std::string wanted = PlayerPrefs::GetString(shopItemToUsePlayerPrefString, first ? first->name() : "");
+    ShopItem* named = nullptr;
+    World::ForEachObject([&](GameObject* go) {
+        if (!named && go->name == wanted) named = go->GetComponent<ShopItem>();
+    });
+    shopItemToUse = named ? named : first;
+}

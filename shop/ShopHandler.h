@@ -1,21 +1,73 @@
 #pragma once
-// ShopHandler: the item shop.
+// ShopHandler: the item shop, a strip of items seen through its own camera.
+// The item nearest the centre of the view snaps to it when the strip comes to
+// rest, is shown three times larger and becomes the selected item.
 //
-// NOT BUILT YET: a stand-in so the shop buttons can be wired to it; the shop
-// issue replaces it with the scrolling strip of items.
-//   Activate()     opens the shop (one debug line here: "ShopHandler.Activate")
-//   Deactivate()   closes it (one debug line here: "ShopHandler.Deactivate")
+//   Activate() / Deactivate()     the shop screen, the shop camera and the scroll handler on / off
+//                                 (Activate: the screen manager's ShowShopGUI); the board's
+//                                 input handler is off while the shop is open
+//   GetShopItems()                every active ShopItem, by its place among its parent's children
+//   SpawnShopItems(items)         lays them out from the container's position, each 1 unit
+//                                 after the previous one's sprite
+//   getNearestItem()              the item nearest centerScreen (first in list order on ties)
+//   moveNearestItemToCenter()     every item glides by the nearest one's offset, at most
+//                                 |offset| x 10 x frame time a frame
+//   enlargeSelectedItem()         the selected item at 3 x its own scale, once
+//   resizeAllItems()              every item back to its own scale
+//   GetBoughtItemsNames()         "BOUGHTITEMS" split at every ",", empty pieces included
+//   UnlockShopItem(item)          records the name once, takes the price through the score keeper
+//   SetShopItemToUse(item)        "SHOPITEMTOUSE" = its name
+//   GetShopItemToUseFromPlayerPrefs()   the item named by "SHOPITEMTOUSE", else the container's first child
+//
+// Start (the first frame it is active): the chosen item, the item list, multi-touch off,
+// centerScreen (the screen centre seen through the shop camera at its near clip distance,
+// plus the camera's local x), the layout, the first item selected.
+// Every frame while the shop is open: a new press restores every scale; while held the
+// container follows the finger (1 unit per 50 pixels); otherwise the momentum carries it,
+// stopped at once when the first or the last item is the nearest, and at rest the nearest
+// item is selected, glides to the centre and is enlarged.
+#include <string>
+#include <vector>
+
 #include "core/Component.h"
+#include "core/Math.h"
 #include "core/Ref.h"
+
+class ShopItem;
 
 class ShopHandler : public Component {
     COMPONENT(ShopHandler)
 public:
     static inline Ref<ShopHandler> instance;
 
+    Vector3 centerScreen;
+    std::vector<Ref<ShopItem>> shopItems;
+    Ref<ShopItem> selectedItem;
+    Ref<ShopItem> shopItemToUse;
+    const std::string boughtShopItemsPlayerPrefString = "BOUGHTITEMS";
+    const std::string shopItemToUsePlayerPrefString = "SHOPITEMTOUSE";
+
     void Activate();
     void Deactivate();
+    bool IsOpen() const { return open; }
+    static std::vector<ShopItem*> GetShopItems();
+    void SpawnShopItems(const std::vector<Ref<ShopItem>>& items);
+    ShopItem* getNearestItem() const;
+    void moveNearestItemToCenter();
+    void enlargeSelectedItem();
+    void resizeAllItems();
+    static std::vector<std::string> GetBoughtItemsNames();
+    void UnlockShopItem(ShopItem* item);
+    void SetShopItemToUse(ShopItem* shopItem);
+    void GetShopItemToUseFromPlayerPrefs();
 
     void Describe(Fields& f) override;
     void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void MoveContainer(float pixels);
+    static ShopItem* FirstChildItem();
+    bool open = false;
 };

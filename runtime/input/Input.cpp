@@ -10,6 +10,7 @@ struct Finger {
     bool reported = false;      // has shown as began already
     bool up = false;            // lifted, to show as ended
     bool canceled = false;
+    bool ignored = false;       // came down beside another finger while multi-touch was off
     int order = 0;
 };
 
@@ -23,6 +24,7 @@ struct InputState {
     bool captured = false;
     std::vector<Touch> capturedTouches;
     std::vector<std::string> capturedKeys;
+    bool multiTouch = true;
 };
 
 InputState& S() {
@@ -55,6 +57,9 @@ void HandToCapture(InputState& s) {
 }  // namespace
 
 bool Input::GetKeyDown(const std::string& name) { return Holds(S().keysThisFrame, name); }
+
+bool Input::multiTouchEnabled() { return S().multiTouch; }
+void Input::SetMultiTouchEnabled(bool on) { S().multiTouch = on; }
 
 void Input::SetCaptured(bool on) { S().captured = on; }
 bool Input::IsCaptured() { return S().captured; }
@@ -107,8 +112,15 @@ void Input::BeginFrame() {
     for (auto& [id, f] : s.fingers) byOrder.push_back({f.order, id});
     std::sort(byOrder.begin(), byOrder.end());
     std::vector<int> finished;
+    bool oneDown = false;   // a finger already reported (multi-touch off lets no other begin)
     for (auto& [order, id] : byOrder) {
         Finger& f = s.fingers[id];
+        if (!s.multiTouch && !f.reported && !f.ignored && oneDown) f.ignored = true;
+        if (f.ignored) {
+            if (f.up) finished.push_back(id);
+            continue;
+        }
+        oneDown = true;
         Touch t;
         t.fingerId = id;
         t.position = f.position;

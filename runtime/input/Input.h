@@ -11,6 +11,10 @@
 // A finger that goes down and up within one frame still shows as began in
 // that frame and ended in the next, so no press is lost.
 //
+//   multiTouchEnabled / SetMultiTouchEnabled(on)   off: while one finger is down,
+//                                   any other that comes down is ignored for its
+//                                   whole press (on by default)
+//
 // Backends (the SDL window, the input script) queue raw events between
 // frames; the frame loop turns them into this frame's state at step 1.
 //
@@ -43,6 +47,8 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();
     static bool GetKeyDown(const std::string& name);
+    static bool multiTouchEnabled();
+    static void SetMultiTouchEnabled(bool on);
 
     // Backends.
     static void QueueFingerDown(int fingerId, Vector2 pixels);

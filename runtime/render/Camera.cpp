@@ -30,11 +30,21 @@ Camera* Camera::main() {
     return nullptr;
 }
 
+std::vector<Camera*> Camera::Overlays() {
+    std::vector<Camera*> out;
+    for (Camera* c : Enabled())
+        if (!c->isMain && !c->targetTexture) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return out;
+}
+
 void Camera::Describe(Fields& f) {
     f("orthographicSize", orthographicSize);
     f("designAspect", designAspect);
     f("backgroundColor", backgroundColor);
     f("isMain", isMain);
+    f("depth", depth);
+    f("nearClipPlane", nearClipPlane);
 }
 
 void Camera::OnEnable() {

@@ -14,6 +14,13 @@
 //   unitsPerPixel()                  world units one pixel covers
 //   targetTexture + Render()         renders once into an off-screen target; read it back
 //                                    with targetTexture->ReadPixels()
+//   depth                            a camera not marked main (and with no target) draws
+//                                    its sprites over the main camera's picture, above the
+//                                    UI canvases of sortingOrder up to depth and under the
+//                                    rest, so a screen can show a world strip of its own
+//   Camera::Overlays()               those cameras, enabled, by depth
+//   nearClipPlane                    the nearest distance it draws (a distance for
+//                                    ScreenToWorldPoint)
 #include <vector>
 
 #include "core/Component.h"
@@ -29,10 +36,13 @@ public:
     float designAspect = 0.5625f;
     Color backgroundColor{0.1f, 0.1f, 0.15f, 1};
     bool isMain = true;
+    int depth = 0;
+    float nearClipPlane = 0.3f;
     RenderTexture* targetTexture = nullptr;   // null: the screen
 
     ~Camera() override;
     static Camera* main();
+    static std::vector<Camera*> Overlays();
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector2 pixelSize() const;

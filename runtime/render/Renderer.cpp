@@ -1,6 +1,8 @@
 #include "render/Renderer.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/Log.h"
 #include "engine/Engine.h"
@@ -63,7 +65,13 @@ void DrawScene(RenderDevice& d, const RenderView& view, bool letterboxed) {
         d.SetView(view, false);
     }
     if (cam && !cam->targetTexture) SpritePass::Draw(d, *cam, logical);
-    CanvasPass::DrawAll(d, logical);
+    std::vector<Camera*> overlays = Camera::Overlays();
+    size_t next = 0;
+    auto drawOverlaysBelow = [&](int canvasOrder) {
+        for (; next < overlays.size() && overlays[next]->depth < canvasOrder; ++next) SpritePass::Draw(d, *overlays[next], logical);
+    };
+    CanvasPass::DrawAll(d, logical, drawOverlaysBelow);
+    drawOverlaysBelow(INT32_MAX);
 }
 
 // The engine walks its module list while it shuts down, so Shutdown frees

@@ -6,9 +6,10 @@
 #include "ui/Canvas.h"
 #include "ui/Graphic.h"
 
-void CanvasPass::DrawAll(RenderDevice& device, Vector2 screenSize) {
+void CanvasPass::DrawAll(RenderDevice& device, Vector2 screenSize, const std::function<void(int)>& beforeCanvas) {
     std::vector<CanvasGraphic> graphics;
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
+        if (beforeCanvas) beforeCanvas(canvas->sortingOrder);
         graphics.clear();
         canvas->CollectGraphics(graphics);
         for (const CanvasGraphic& g : graphics) {

@@ -4,11 +4,17 @@
 // earlier siblings under later ones).
 //   CanvasPass::DrawAll(device, screenSize)   the device's view maps logical
 //                                             screen pixels to its target
+//   CanvasPass::DrawAll(device, screenSize, beforeCanvas)
+//                                             calls beforeCanvas(sortingOrder) ahead
+//                                             of each canvas (cameras drawn among them)
+#include <functional>
+
 #include "core/Math.h"
 
 class RenderDevice;
 
 class CanvasPass {
 public:
-    static void DrawAll(RenderDevice& device, Vector2 screenSize);
+    static void DrawAll(RenderDevice& device, Vector2 screenSize,
+                        const std::function<void(int sortingOrder)>& beforeCanvas = nullptr);
 };

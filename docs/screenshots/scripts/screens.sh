@@ -27,5 +27,8 @@ prefs "$TMP/over.sqlite" "$LATE" "Square x1,Square x3,Square x3," 1240
 "$BIN" --headless --scene Game --prefs "$TMP/over.sqlite" --input "$DIR/screens-game-over.txt"
 prefs "$TMP/video.sqlite" "$LATE" "Square x1,Square x3,Square x3," 1240
 "$BIN" --headless --scene Game --prefs "$TMP/video.sqlite" --input "$DIR/screens-watch-video.txt"
+prefs "$TMP/shop.sqlite" "$MID" "L Left - Down x3,Horizontal x3,Square x2," 460
+sqlite3 "$TMP/shop.sqlite" "INSERT INTO prefs VALUES ('SPECIALPOINTS','int',420), ('BOUGHTITEMS','string','SUNSET,');"
+"$BIN" --headless --scene Game --prefs "$TMP/shop.sqlite" --input "$DIR/screens-shop.txt"
 # The splash as the game opens, its bar part filled.
 "$BIN" --headless --prefs "$TMP/menus.sqlite" --frames 5 --screenshot docs/screenshots/splash.png

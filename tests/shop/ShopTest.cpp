@@ -290,6 +290,16 @@ TEST_F(Shop, WhileOpenTheBoardTakesNoTouchesAndBackReturnsToTheMainMenu) {
     EXPECT_TRUE(InputHandler::instance->enabled());
 }
 
+TEST_F(Shop, EscapeLeavesTheShopForTheMainMenu) {
+    Start();
+    OpenFromMainMenu();
+    Input::QueueKey("escape");
+    Frames(2);
+    EXPECT_FALSE(handler().IsOpen());
+    EXPECT_FALSE(IsActive("GUI/ShopGUI"));
+    EXPECT_TRUE(IsActive("GUI/MainMenuGUI"));
+}
+
 TEST_F(Shop, TheGameOverScreenOpensTheShopToo) {
     Start();
     GUIManager::instance->ShowGameOverGUI();

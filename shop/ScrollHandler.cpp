@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/Fields.h"
-#include "input/Input.h"
+#include "shop/PrimaryPointer.h"
 
 REGISTER_COMPONENT(ScrollHandler)
 
@@ -24,11 +24,11 @@ void ScrollHandler::Awake() { instance = this; }
 
 void ScrollHandler::Update() {
     DecayScrollPower();
-    if (!Input::GetMouseButton(0)) {
+    if (!PrimaryPointer::IsHeld()) {
         isScrolling = false;
         return;
     }
-    float x = Input::mousePosition().x;
+    float x = PrimaryPointer::X();
     newMousePosition = x;
     if (isScrolling) {
         positionVariation = x - previousMousePosition;

@@ -16,6 +16,7 @@
 #include "render/Screen.h"
 #include "render/SpriteRenderer.h"
 #include "screens/GUIManager.h"
+#include "shop/PrimaryPointer.h"
 #include "shop/ScrollHandler.h"
 #include "shop/ShopCamera.h"
 #include "shop/ShopGUI.h"
@@ -86,10 +87,10 @@ void ShopHandler::Start() {
 // would otherwise carry it off with every finger of a game.
 void ShopHandler::Update() {
     if (!open || !ShopItemContainer::instance) return;
-    if (Input::GetMouseButtonDown(0)) resizeAllItems();
+    if (PrimaryPointer::WentDown()) resizeAllItems();
     ScrollHandler* scroll = ScrollHandler::instance;
     if (!scroll) return;
-    if (Input::GetMouseButton(0)) {
+    if (PrimaryPointer::IsHeld()) {
         MoveContainer(scroll->positionVariation);
         return;
     }

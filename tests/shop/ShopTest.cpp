@@ -64,16 +64,16 @@ protected:
 
     // A slow drag along the strip (4 pixels a frame, too little to leave momentum),
     // then the strip comes to rest.
-    static void Drag(float pixels) {
+    static void Drag(float pixels, int finger = 0) {
         float x = 360;
-        Input::QueueFingerDown(0, {x, kStripY});
+        Input::QueueFingerDown(finger, {x, kStripY});
         Frames(1);
         int steps = (int)std::ceil(std::abs(pixels) / 4);
         for (int i = 1; i <= steps; ++i) {
-            Input::QueueFingerMove(0, {x + pixels * i / steps, kStripY});
+            Input::QueueFingerMove(finger, {x + pixels * i / steps, kStripY});
             Frames(1);
         }
-        Input::QueueFingerUp(0, {x + pixels, kStripY});
+        Input::QueueFingerUp(finger, {x + pixels, kStripY});
         Frames(120);
     }
     // Brings the item at `index` to the centre, from the first item at rest.
@@ -288,6 +288,26 @@ TEST_F(Shop, WhileOpenTheBoardTakesNoTouchesAndBackReturnsToTheMainMenu) {
     EXPECT_FALSE(scroll().enabled());
     EXPECT_TRUE(IsActive("GUI/MainMenuGUI"));
     EXPECT_TRUE(InputHandler::instance->enabled());
+}
+
+TEST_F(Shop, ATouchScreenFingerScrollsTheStripAsTheMouseDoesAndASecondFingerIsIgnored) {
+    Start();
+    OpenFromMainMenu();
+    const int touchFinger = 1;   // real touch fingers count from 1; the mouse is 0
+    Input::QueueFingerDown(touchFinger, {360, kStripY});
+    Frames(1);
+    Input::QueueFingerDown(2, {100, kStripY});
+    for (int i = 1; i <= 40; ++i) {
+        Input::QueueFingerMove(touchFinger, {360 - 4.0f * i, kStripY});
+        Input::QueueFingerMove(2, {100 + 8.0f * i, kStripY});
+        Frames(1);
+        ASSERT_EQ(Input::touchCount(), 1) << "multi-touch is off while the game runs";
+    }
+    Input::QueueFingerUp(2, {420, kStripY});
+    Input::QueueFingerUp(touchFinger, {200, kStripY});
+    Frames(120);
+    EXPECT_EQ(handler().selectedItem.get(), handler().getNearestItem());
+    EXPECT_NE(handler().selectedItem->name(), "CLASSIC") << "160 pixels to the left carry the strip on";
 }
 
 TEST_F(Shop, EscapeLeavesTheShopForTheMainMenu) {

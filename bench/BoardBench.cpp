@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "board/Grid.h"
 #include "board/GridPiece.h"
@@ -46,19 +47,47 @@ Tetrimo* Template(const std::string& name) {
     return Resources::Load<GameObject>("Tetrimos/" + name)->GetComponent<Tetrimo>();
 }
 
-// A checkerboard leaves no two neighbouring free cells: none of the three
-// largest pieces fits anywhere, so every piece is tried at all 64 cells.
+// Boards where no piece of the hand fits, so every piece is tried at all 64
+// cells; the test's worst case is the worst of these.
+struct NoFitBoard {
+    const char* name;
+    bool (*filled)(int row, int column);
+    std::vector<std::string> hand;
+    bool fullScale;   // the hand held at full size instead of spawn size
+};
+
+const NoFitBoard kNoFitBoards[] = {
+    // No two neighbouring free cells: none of the three largest pieces fits.
+    {"Checkerboard", [](int r, int c) { return (r + c) % 2 == 0; },
+     {"Square x3", "Horizontal x5", "L Right - Up x3"}, false},
+    // Four free cells in a square: a 3 x 3 square comes closest, every trial
+    // cell in the release area for many of its nine blocks.
+    {"FourFreeCellsThreeSquares", [](int r, int c) { return !(r >= 3 && r <= 4 && c >= 3 && c <= 4); },
+     {"Square x3", "Square x3", "Square x3"}, false},
+    {"FourFreeCellsThreeSquaresFullSize", [](int r, int c) { return !(r >= 3 && r <= 4 && c >= 3 && c <= 4); },
+     {"Square x3", "Square x3", "Square x3"}, true},
+    // One free corner cell, the longest bars.
+    {"OneFreeCornerLongBars", [](int r, int c) { return !(r == 7 && c == 7); },
+     {"Horizontal x5", "Vertical x5", "Horizontal x4"}, false},
+};
+
 void BM_IsGameOverWithNoMoveLeft(benchmark::State& state) {
+    const NoFitBoard& board = kNoFitBoards[state.range(0)];
+    state.SetLabel(board.name);
     LoadBoard();
     Grid& grid = *Grid::instance;
-    for (int i = 0; i < 64; ++i) grid.gridPieces[i]->SetFilled((i / 8 + i % 8) % 2 == 0);
-    TetrimoSpawner::instance->SpawnNewTetrimos(
-        {Template("Square x3"), Template("Horizontal x5"), Template("L Right - Up x3")}, false);
+    for (int i = 0; i < 64; ++i) grid.gridPieces[i]->SetFilled(board.filled(i / 8, i % 8));
+    std::vector<Ref<Tetrimo>> hand;
+    for (auto& name : board.hand) hand.push_back(Template(name));
+    TetrimoSpawner::instance->SpawnNewTetrimos(hand, false);
+    if (board.fullScale)
+        for (auto& piece : TetrimoSpawner::instance->spawnedTetrimos)
+            piece->transform()->localScale = piece->originalScale;
     for (auto _ : state) benchmark::DoNotOptimize(grid.IsGameOver());
     if (!grid.IsGameOver()) state.SkipWithError("a piece fits");
     Unload();
 }
-BENCHMARK(BM_IsGameOverWithNoMoveLeft)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IsGameOverWithNoMoveLeft)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // One accepted drop of a bar that completes a row: fill, score, clear, and
 // start the row's burst copies.

@@ -1,6 +1,8 @@
 // The board's cells, its snapshots and the clearing of full lines.
 #include "board/Grid.h"
 
+#include <cstring>
+#include <limits>
 #include <string>
 
 #include "audio/SoundsManager.h"
@@ -145,6 +147,50 @@ void Grid::SetGridByConfiguration(const std::vector<GridPieceConfiguration>& con
 GridPiece* Grid::NearestGridPiece(Vector3 worldPosition) {
     int index = lattice.Nearest(worldPosition, gridPieces);
     return index < 0 ? nullptr : gridPieces[index].get();
+}
+
+int Grid::NearestGridPieceIndex(Vector3 worldPosition) { return lattice.Nearest(worldPosition, gridPieces); }
+
+void Grid::LayoutOfCells(std::vector<float>& layout) const {
+    // The cells' local positions, their parents' whole chains and the release
+    // area: the kept landings hold while none of these changes.
+    layout.clear();
+    auto appendDouble = [&layout](double v) {
+        float halves[2];
+        std::memcpy(halves, &v, sizeof v);
+        layout.insert(layout.end(), halves, halves + 2);
+    };
+    for (double bound : {releaseAreaMinX, releaseAreaMaxX, releaseAreaMinY, releaseAreaMaxY}) appendDouble(bound);
+    const Transform* parent = gridPieces.empty() ? nullptr : gridPieces[0]->transform()->parent();
+    for (auto& cell : gridPieces) {
+        const Transform* t = cell->transform();
+        if (t->parent() != parent) layout.push_back(std::numeric_limits<float>::quiet_NaN());   // never equal bitwise to a kept layout of one parent
+        layout.insert(layout.end(), {t->localPosition.x, t->localPosition.y, t->localPosition.z});
+    }
+    for (const Transform* t = parent; t; t = t->parent())
+        layout.insert(layout.end(), {t->localPosition.x, t->localPosition.y, t->localPosition.z, t->localScale.x,
+                                     t->localScale.y, t->localScale.z, t->localRotation});
+}
+
+PieceFitTable* Grid::FitTableForTheseCells() {
+    if (gridPieces.empty() || gridPieces.size() > (size_t)PieceFitTable::kMaxCells) return nullptr;
+    static thread_local std::vector<float> layout;
+    LayoutOfCells(layout);
+    if (layout.size() != fitTableLayout.size() ||
+        std::memcmp(layout.data(), fitTableLayout.data(), layout.size() * sizeof(float)) != 0) {
+        fitTable.Clear();
+        fitTableLayout = layout;
+    }
+    return &fitTable;
+}
+
+uint64_t Grid::CellsThatTakeNoBlock(bool tutorial) const {
+    uint64_t blocked = 0;
+    for (size_t i = 0; i < gridPieces.size() && i < (size_t)PieceFitTable::kMaxCells; ++i) {
+        const GridPiece& cell = *gridPieces[i];
+        if (cell.isFilled || (tutorial && !cell.isTutorialFillable)) blocked |= uint64_t{1} << i;
+    }
+    return blocked;
 }
 
 void Grid::BeginNearestCellScan() { lattice.BeginScan(gridPieces); }

@@ -14,6 +14,10 @@
 //   SetGridByConfiguration(configs)      applies a snapshot; throws MissingTemplateError
 //   NearestGridPiece(worldPosition)      the cell nearest to a point (first in list order on ties)
 //   BeginNearestCellScan() / EndNearestCellScan()   around many lookups while the board stands still
+//   NearestGridPieceIndex(worldPosition) the same cell as its index in gridPieces
+//   FitTableForTheseCells()              the kept landings of piece shapes, emptied when the cells
+//                                        moved; none for a board of more than 64 cells
+//   CellsThatTakeNoBlock(tutorial)       bit i: cell i is filled (or, in the tutorial, not fillable)
 // Line clearing
 //   CleanCompletedRowsAndColumns()       clears every full row and column, +10 per line
 //   ClearAllCompletedRowsAndColumns(l)   clears the given lines (sound, cells, effects), no points
@@ -36,6 +40,7 @@
 #include "board/CellLattice.h"
 #include "board/GridPieceConfiguration.h"
 #include "board/GridPiecesSet.h"
+#include "board/PieceFitTable.h"
 #include "core/Component.h"
 #include "core/Math.h"
 #include "core/Random.h"
@@ -92,6 +97,9 @@ public:
     std::vector<GridPieceConfiguration> GetCurrentGridConfiguration() const;
     void SetGridByConfiguration(const std::vector<GridPieceConfiguration>& configs);
     GridPiece* NearestGridPiece(Vector3 worldPosition);
+    int NearestGridPieceIndex(Vector3 worldPosition);
+    PieceFitTable* FitTableForTheseCells();
+    uint64_t CellsThatTakeNoBlock(bool tutorial) const;
     void BeginNearestCellScan();
     void EndNearestCellScan();
 
@@ -115,4 +123,7 @@ public:
 
 private:
     CellLattice lattice;   // fast nearest-cell lookup over gridPieces
+    PieceFitTable fitTable;
+    std::vector<float> fitTableLayout;   // what the cells' world positions were computed from
+    void LayoutOfCells(std::vector<float>& layout) const;
 };

@@ -31,10 +31,10 @@ bool Grid::IsGameOver() {
     for (auto& slot : TetrimoSpawner::instance->spawnedTetrimos) {
         Tetrimo* piece = slot.get();
         if (!piece) continue;
-        SetAlpha(piece, 1.0f);
         // Every piece is tested, so each one gets its transparency.
-        if (piece->CanFitInGrid()) result = false;
-        else SetAlpha(piece, kDimmedAlpha);
+        bool fits = piece->CanFitInGrid();
+        if (fits) result = false;
+        SetAlpha(piece, fits ? 1.0f : kDimmedAlpha);
     }
     return result;
 }

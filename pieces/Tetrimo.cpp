@@ -3,6 +3,7 @@
 
 #include "board/Grid.h"
 #include "board/GridPiece.h"
+#include "board/PieceFitTable.h"
 #include "core/Fields.h"
 #include "core/GameObject.h"
 #include "core/Transform.h"
@@ -182,7 +183,7 @@ bool Tetrimo::WouldBeReleasedOverGrid() const {
     return true;
 }
 
-bool Tetrimo::CanFitInGrid() {
+bool Tetrimo::CanFitInGridByFullScan() {
     Transform* root = transform();
     Vector3 keptScale = root->localScale;
     Vector3 keptPosition = root->position();
@@ -191,13 +192,7 @@ bool Tetrimo::CanFitInGrid() {
     const auto& cells = grid.gridPieces;
     grid.BeginNearestCellScan();   // only this piece moves until the scan ends
     for (auto& cell : cells) {
-        root->localScale = originalScale;
-        root->SetPosition(cell->transform()->position());
-        if (!tetrimoPieces.empty()) {
-            // Shift so that the reference block, not the root, lies on the cell.
-            Vector3 p = root->position(), reference = tetrimoPieces[0]->transform()->position();
-            root->SetPosition({p.x + (p.x - reference.x), p.y + (p.y - reference.y), p.z});
-        }
+        PutReferenceBlockOn(cell->transform()->position());
         // Up to 64 tries per piece: each asks the quick question, and only the
         // position the scan ends on (the first fit, or the last cell) gets the
         // full release test, which leaves every block's nearest cell exactly
@@ -212,4 +207,96 @@ bool Tetrimo::CanFitInGrid() {
     root->SetPosition(keptPosition);
     root->localScale = keptScale;
     return fits;
+}
+
+void Tetrimo::PutReferenceBlockOn(Vector3 cellPosition) {
+    Transform* root = transform();
+    root->localScale = originalScale;
+    root->SetPosition(cellPosition);
+    if (tetrimoPieces.empty()) return;
+    // Shift so that the reference block, not the root, lies on the cell.
+    Vector3 p = root->position(), reference = tetrimoPieces[0]->transform()->position();
+    root->SetPosition({p.x + (p.x - reference.x), p.y + (p.y - reference.y), p.z});
+}
+
+bool Tetrimo::CanFitInGrid() {
+    Grid& grid = *Grid::instance;
+    PieceFitTable* table = grid.FitTableForTheseCells();
+    static thread_local PieceFitTable::Key key;
+    if (!table || tetrimoPieces.empty() || !FitKey(key)) return CanFitInGridByFullScan();
+    const PieceFitTable::Landings* landings = table->Find(key);
+    if (!landings) landings = &WorkOutLandings(table->Add(key));
+    int fit = landings->FirstFit(grid.CellsThatTakeNoBlock(TutorialManager::IsShowing()));
+    // The full scan leaves every block's nearest cell where its last full
+    // release test put them: the first fit, or the last cell.
+    int settled = fit >= 0 ? fit : (int)grid.gridPieces.size() - 1;
+    for (size_t i = 0; i < tetrimoPieces.size(); ++i)
+        tetrimoPieces[i]->lastNearestGridPiece = grid.gridPieces[landings->BlockCell(settled, (int)i)].get();
+    // The scan's way back: the root goes through its world position once.
+    Transform* root = transform();
+    root->SetPosition(root->position());
+    return fit >= 0;
+}
+
+namespace {
+void AppendLocal(PieceFitTable::Key& key, const Transform* t) {
+    key.insert(key.end(), {t->localPosition.x, t->localPosition.y, t->localPosition.z, t->localScale.x,
+                           t->localScale.y, t->localScale.z, t->localRotation});
+}
+}  // namespace
+
+bool Tetrimo::FitKey(PieceFitTable::Key& key) const {
+    // Everything the trial positions of the blocks are computed from: the
+    // root's ancestors, the root's rotation and full scale, and each block's
+    // chain up to the root. The root's own position is overwritten by the trial.
+    key.clear();
+    const Transform* root = transform();
+    key.push_back((float)tetrimoPieces.size());
+    for (const Transform* t = root->parent(); t; t = t->parent()) AppendLocal(key, t);
+    key.insert(key.end(), {root->localRotation, originalScale.x, originalScale.y, originalScale.z});
+    for (auto& block : tetrimoPieces) {
+        size_t countAt = key.size();
+        key.push_back(0);
+        const Transform* t = block->transform();
+        for (; t && t != root; t = t->parent()) {
+            AppendLocal(key, t);
+            key[countAt] += 1;
+        }
+        if (!t) return false;
+    }
+    return true;
+}
+
+const PieceFitTable::Landings& Tetrimo::WorkOutLandings(PieceFitTable::Landings& out) {
+    // The full scan's own steps at every cell, recording where each block lands.
+    Transform* root = transform();
+    Vector3 keptScale = root->localScale;
+    Vector3 keptPosition = root->position();
+    Grid& grid = *Grid::instance;
+    const auto& cells = grid.gridPieces;
+    int count = (int)tetrimoPieces.size();
+    out.blockCount = count;
+    out.allowed = 0;
+    out.covered.assign(cells.size(), 0);
+    out.blockCells.assign(cells.size() * count, 0);
+    grid.BeginNearestCellScan();
+    for (size_t trial = 0; trial < cells.size(); ++trial) {
+        PutReferenceBlockOn(cells[trial]->transform()->position());
+        bool allowed = true;
+        uint64_t covered = 0;
+        for (int i = 0; i < count; ++i) {
+            Vector3 p = tetrimoPieces[i]->transform()->position();
+            int cell = grid.NearestGridPieceIndex(p);
+            out.blockCells[trial * count + i] = (uint8_t)cell;
+            uint64_t bit = uint64_t{1} << cell;
+            if (!InReleaseArea(grid, p) || (covered & bit)) allowed = false;
+            covered |= bit;
+        }
+        out.covered[trial] = covered;
+        if (allowed) out.allowed |= uint64_t{1} << trial;
+    }
+    grid.EndNearestCellScan();
+    root->SetPosition(keptPosition);
+    root->localScale = keptScale;
+    return out;
 }

@@ -15,7 +15,9 @@
 //   FillNearestGridPieces()                fills the blocks' nearest cells with this piece
 //   PlaceOverGrid()                        fill, score one point per block, "defenX"/"defenY", destroy
 //   showShaders()                          the drop preview
-//   CanFitInGrid()                         the piece fits somewhere on the board (moves it and restores it)
+//   CanFitInGrid()                         the piece fits somewhere on the board, from the board's kept
+//                                          landings of this shape (docs/architecture.md, "The fit test")
+//   CanFitInGridByFullScan()               the same answer and side effects, trying every cell
 // Motion
 //   OnDrag() / StopDrag()                  start / stop the drag motion
 //   DOOnDragRoutine()                      routine: catch up with the finger, then follow it,
@@ -28,6 +30,7 @@
 #include <array>
 #include <vector>
 
+#include "board/PieceFitTable.h"
 #include "core/Component.h"
 #include "core/Math.h"
 #include "core/Ref.h"
@@ -70,6 +73,7 @@ public:
     void PlaceOverGrid();
     void showShaders();
     bool CanFitInGrid();
+    bool CanFitInGridByFullScan();
 
     void OnDrag();
     void StopDrag();
@@ -86,6 +90,9 @@ public:
 private:
     static constexpr size_t kMaxBlocksOnStack = 32;   // the quick fit test's cells, without allocating
     bool WouldBeReleasedOverGrid() const;
+    void PutReferenceBlockOn(Vector3 cellPosition);
+    bool FitKey(std::vector<float>& key) const;
+    const PieceFitTable::Landings& WorkOutLandings(PieceFitTable::Landings& out);
     std::vector<Transform*> BlockTransforms() const;
     Vector3 SpawnScale() const;
 

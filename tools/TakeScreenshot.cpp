@@ -40,7 +40,9 @@ void TakeScreenshot::Describe(Fields& f) {
 void TakeScreenshot::Start() { SkipExistingSets(); }
 
 void TakeScreenshot::Update() {
-    if (Input::GetKeyDown("k")) StartCoroutine(takeAllScreenShots());
+    // One set at a time: a second set started during the first would take the
+    // stopped clock for the game's and leave it stopped for good.
+    if (Input::GetKeyDown("k") && !takingSet) StartCoroutine(takeAllScreenShots());
 }
 
 void TakeScreenshot::createDir(const std::string& dir) {
@@ -59,6 +61,7 @@ void TakeScreenshot::SkipExistingSets() {
 }
 
 Routine TakeScreenshot::takeAllScreenShots() {
+    takingSet = true;
     float timeScale = Time::timeScale();
     Time::SetTimeScale(0);
     shotFailed = false;
@@ -75,6 +78,7 @@ Routine TakeScreenshot::takeAllScreenShots() {
     if (!shotFailed) currentscreenNumber += 1;
     // Restored even after a failure: a stopped clock would freeze the game.
     Time::SetTimeScale(timeScale);
+    takingSet = false;
 }
 
 Routine TakeScreenshot::TakeHQScreenshot(std::string path, int resWidth, int resHeight) {

@@ -9,7 +9,8 @@
 //   createDir(dir)             makes the folder if it is missing
 //   CreateAllDirectories()     "listing" and its six folders, then skips existing sets
 //   takeAllScreenShots()       routine: time stopped, the six shots in order, number + 1,
-//                              time scale restored (also when a shot cannot be written)
+//                              time scale restored (also when a shot cannot be written);
+//                              K is ignored while a set is being taken
 //   TakeHQScreenshot(path, w, h)   routine: one shot into path + N + ".png", then a frame
 #include <string>
 
@@ -34,4 +35,5 @@ public:
 private:
     void SkipExistingSets();
     bool shotFailed = false;
+    bool takingSet = false;
 };

@@ -126,6 +126,17 @@ TEST_F(StoreScreenshots, TimeStandsStillDuringTheSetAndRunsAsBeforeAfterIt) {
     EXPECT_EQ(FilesUnderListing(), 6);
 }
 
+TEST_F(StoreScreenshots, KPressedAgainDuringASetTakesNoSecondSet) {
+    LaunchAndSettle();
+    Input::QueueKey("k");
+    Frames(2);
+    Input::QueueKey("k");
+    Frames(20);
+    EXPECT_EQ(Time::timeScale(), 1.0f) << "the clock runs again";
+    EXPECT_EQ(FilesUnderListing(), 6);
+    EXPECT_EQ(tool().currentscreenNumber, 1);
+}
+
 TEST_F(StoreScreenshots, ASetThatCannotBeWrittenGivesTheGameItsTimeBack) {
     std::ofstream("listing") << "a file where the folder should be";
     LaunchAndSettle();

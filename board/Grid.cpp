@@ -35,10 +35,12 @@ void DescribeFlag(Fields& f, const char* name, std::atomic<int>& flag) {
 }  // namespace
 
 void Grid::Describe(Fields& f) {
-    f("rowsCount", rowsCount);
-    f("columnsCount", columnsCount);
-    f("distanceBetweenGroundPieces", distanceBetweenGroundPieces);
-    f("gridPiece", gridPiece);
+    // The continue clears rows and columns up to index 7; beyond 64 the board
+    // no longer fits a screen.
+    f("rowsCount", rowsCount, InRange{8, 64});
+    f("columnsCount", columnsCount, InRange{8, 64});
+    f("distanceBetweenGroundPieces", distanceBetweenGroundPieces, InRange{0.001, 100});
+    f("gridPiece", gridPiece, Required{});
     f("gridPiecesContainer", gridPiecesContainer);
     f("releaseAreaMinX", releaseAreaMinX);
     f("releaseAreaMaxX", releaseAreaMaxX);
@@ -56,6 +58,7 @@ void Grid::Describe(Fields& f) {
 void Grid::Awake() {
     instance = this;
     gridPiecesContainer = GetComponentInChildren<GridPiecesContainer>();
+    if (!gridPiecesContainer) FailSetting("no child with a GridPiecesContainer to hold the cells");
     GenerateGrid();
     tryToExecuteClearBlock = PlayerPrefs::GetInt("tryToExecuteClearBlock", 0);
     watchAdsVideoFinish = PlayerPrefs::GetInt("watchAdsVideoFinish", 0);

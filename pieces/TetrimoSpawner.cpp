@@ -45,7 +45,10 @@ void TetrimoSpawner::Describe(Fields& f) {
 void TetrimoSpawner::Awake() {
     instance = this;
     spawnableTetrimos = GetSpawnableTetrimos();
+    if (spawnableTetrimos.empty())
+        FailSetting(std::string("no piece template (an object with a Tetrimo) under Resources/") + kTemplateFolder);
     std::vector<TetrimoSpawnPoint*> points = GetComponentsInChildren<TetrimoSpawnPoint>();
+    if (points.empty()) FailSetting("no child with a TetrimoSpawnPoint to deal the hand to");
     tetrimoSpawnPoints.assign(points.begin(), points.end());
     spawnedTetrimos.assign(tetrimoSpawnPoints.size(), nullptr);
 }

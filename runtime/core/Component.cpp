@@ -1,7 +1,9 @@
 #include "Component.h"
 
 #include "GameObject.h"
+#include "Fatal.h"
 #include "Log.h"
+#include "SceneManager.h"
 #include "World.h"
 
 Component::~Component() = default;
@@ -27,3 +29,8 @@ void Component::StopCoroutine(const Coroutine& routine) {
 }
 
 void Component::StopAllCoroutines() { RoutineScheduler::StopAllOf(this); }
+
+void Component::FailSetting(const std::string& what) const {
+    throw SceneFileError(SceneManager::FileOf(SceneManager::GetActiveSceneName()) + ": object \"" +
+                         gameObject()->Path() + "\", component " + TypeName() + ": " + what);
+}

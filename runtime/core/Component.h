@@ -47,6 +47,9 @@ public:
 
     // Settings and click handlers, described once for scene files, copies and dumps.
     virtual void Describe(Fields&) {}
+    // The scene's data cannot work (an object the component needs is missing):
+    // throws SceneFileError naming the scene file, this object and component.
+    [[noreturn]] void FailSetting(const std::string& what) const;
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -1,5 +1,7 @@
 #include "Fields.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 
 Json SaveFloats(const float* v, int n) {
@@ -11,10 +13,12 @@ Json SaveFloats(const float* v, int n) {
 void LoadFloats(const Json& j, float* v, int minCount, int maxCount) {
     if (!j.is_array() || (int)j.size() < minCount || (int)j.size() > maxCount)
         throw FieldError("expected a list of " + std::to_string(minCount) +
-                         (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers, found " + j.dump());
+                         (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers, found " + Excerpt(j));
     for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) throw FieldError("expected numbers, found " + j.dump());
-        v[i] = j[i].get<float>();
+        if (!j[i].is_number()) throw FieldError("expected numbers, found " + Excerpt(j));
+        const double wide = j[i].get<double>();
+        if (!std::isfinite(wide) || std::fabs(wide) > FLT_MAX) throw FieldError("the number " + Excerpt(j[i]) + " is out of range");
+        v[i] = static_cast<float>(wide);
     }
 }
 
@@ -24,7 +28,7 @@ void FieldCodec<Color>::Load(const Json& j, Color& c, FieldContext&) {
         unsigned r = 0, g = 0, b = 0, a = 255;
         int n = 0;
         if (s.size() == 7 || s.size() == 9) n = std::sscanf(s.c_str(), "#%02x%02x%02x%02x", &r, &g, &b, &a);
-        if (n < 3) throw FieldError("expected a colour like \"#RRGGBB\" or \"#RRGGBBAA\", found " + j.dump());
+        if (n < 3) throw FieldError("expected a colour like \"#RRGGBB\" or \"#RRGGBBAA\", found " + Excerpt(j));
         c = Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
         return;
     }
@@ -46,7 +50,7 @@ Fields::Invoker FindMethod(Object* target, const std::string& method) {
     if (dynamic_cast<GameObject*>(target)) {
         if (method == "SetActive")
             return [](Object* t, const Json& args) {
-                bool v = !args.empty() && (args[0].is_boolean() ? args[0].get<bool>() : args[0].get<int>() != 0);
+                bool v = !args.empty() && (args[0].is_boolean() ? args[0].get<bool>() : args[0].is_number() && args[0] != 0);
                 static_cast<GameObject*>(t)->SetActive(v);
             };
         return {};

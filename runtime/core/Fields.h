@@ -11,10 +11,17 @@
 //   Load        JSON -> fields (scene files, templates, the second half of a copy)
 //   Save        fields -> JSON (the state dump, the first half of a copy)
 //   FindMethod  looks a handler up by name, for events wired in scene data
+// A scene or template file may also be held to rules on a field, which
+// loading a file checks (whether the field is given or left at its default)
+// and copies and dumps ignore:
+//       f("rowsCount", rowsCount, InRange{8, 64});
+//       f("gridPiece", gridPiece, Required{});
 // How references and resources appear in the JSON is left to a FieldContext:
 // a scene file names objects by path ("@Board/Container:GridPiecesContainer"),
 // a copy by instance id so references inside the copied tree can be remapped.
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -43,6 +50,14 @@ public:
     virtual ~FieldContext() = default;
     virtual Json SaveRef(Object* target) = 0;         // null target gives JSON null
     virtual Object* LoadRef(const Json& value) = 0;   // throws FieldError when it names nothing
+    virtual bool ChecksRules() const { return false; }   // files do; copies do not
+};
+
+// A reference that must name an object: without it the component cannot work.
+struct Required {};
+// A number the game relies on staying within [min, max].
+struct InRange {
+    double min, max;
 };
 
 template <class T, class = void> struct FieldCodec;
@@ -55,6 +70,8 @@ public:
     Fields(Mode m, Json& d, FieldContext* c) : mode(m), data(d), context(c) {}
 
     template <class T> Fields& operator()(const char* name, T& value);
+    template <class T> Fields& operator()(const char* name, T& value, Required);
+    template <class T> Fields& operator()(const char* name, T& value, InRange range);
     template <class C, class... A> Fields& Method(const char* name, void (C::*method)(A...));
 
     Mode GetMode() const { return mode; }
@@ -67,6 +84,8 @@ public:
     Invoker foundMethod;
 
 private:
+    bool ChecksRules() const { return mode == Mode::Load && context && context->ChecksRules(); }
+
     Mode mode;
     Json& data;
     FieldContext* context;
@@ -80,6 +99,12 @@ bool HasDescribedMethod(Object* target, const std::string& method);
 
 // ---- codecs ---------------------------------------------------------------
 
+// A value as an error message shows it: its JSON text, cut short.
+inline std::string Excerpt(const Json& j) {
+    std::string text = j.dump();
+    return text.size() <= 80 ? text : text.substr(0, 77) + "...";
+}
+
 template <class T> concept Describable = requires(T& t, Fields& f) { t.Describe(f); };
 
 template <class T>
@@ -88,14 +113,23 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
     static void Load(const Json& j, T& v, FieldContext&) {
         if constexpr (std::is_same_v<T, bool>) {
             if (j.is_boolean()) { v = j.get<bool>(); return; }
-            if (j.is_number_integer()) { v = j.get<int>() != 0; return; }
-            throw FieldError("expected true or false, found " + j.dump());
+            if (j.is_number_integer()) { v = j != 0; return; }
+            throw FieldError("expected true or false, found " + Excerpt(j));
         } else if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer()) throw FieldError("expected a whole number, found " + j.dump());
+            if (!j.is_number_integer()) throw FieldError("expected a whole number, found " + Excerpt(j));
+            // Read wide and compared, so 2^31 is refused rather than wrapped to a negative int.
+            const bool fits = j.is_number_unsigned()
+                                  ? j.get<unsigned long long>() <= (unsigned long long)std::numeric_limits<T>::max()
+                                  : j.get<long long>() >= (long long)std::numeric_limits<T>::min() &&
+                                        j.get<long long>() <= (long long)std::numeric_limits<T>::max();
+            if (!fits) throw FieldError("the whole number " + Excerpt(j) + " is out of range");
             v = j.get<T>();
         } else {
-            if (!j.is_number()) throw FieldError("expected a number, found " + j.dump());
-            v = j.get<T>();
+            if (!j.is_number()) throw FieldError("expected a number, found " + Excerpt(j));
+            const double wide = j.get<double>();
+            if (!std::isfinite(wide) || std::fabs(wide) > (double)std::numeric_limits<T>::max())
+                throw FieldError("the number " + Excerpt(j) + " is out of range");
+            v = static_cast<T>(wide);
         }
     }
 };
@@ -104,7 +138,7 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static Json Save(const T& v, FieldContext&) { return (int)v; }
     static void Load(const Json& j, T& v, FieldContext&) {
-        if (!j.is_number_integer()) throw FieldError("expected a whole number, found " + j.dump());
+        if (!j.is_number_integer()) throw FieldError("expected a whole number, found " + Excerpt(j));
         v = (T)j.get<int>();
     }
 };
@@ -112,7 +146,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
 template <> struct FieldCodec<std::string> {
     static Json Save(const std::string& v, FieldContext&) { return v; }
     static void Load(const Json& j, std::string& v, FieldContext&) {
-        if (!j.is_string()) throw FieldError("expected a text, found " + j.dump());
+        if (!j.is_string()) throw FieldError("expected a text, found " + Excerpt(j));
         v = j.get<std::string>();
     }
 };
@@ -170,14 +204,14 @@ template <class T> struct FieldCodec<Ref<T>> {
                 r = dynamic_cast<T*>(c.LoadRef(j));
                 return;
             }
-            if (!j.is_string()) throw FieldError("expected a resource path, found " + j.dump());
+            if (!j.is_string()) throw FieldError("expected a resource path, found " + Excerpt(j));
             T* a = Resources::Load<T>(j.get<std::string>());
             if (!a) throw FieldError("no resource \"" + j.get<std::string>() + "\"");
             r = a;
         } else {
             Object* o = c.LoadRef(j);
             T* t = AdaptRef<T>(o);
-            if (!t) throw FieldError(j.dump() + " has no " + TypeNameOf() );
+            if (!t) throw FieldError(Excerpt(j) + " has no " + TypeNameOf() );
             r = t;
         }
     }
@@ -194,7 +228,7 @@ template <class T> struct FieldCodec<std::vector<T>> {
         return a;
     }
     static void Load(const Json& j, std::vector<T>& v, FieldContext& c) {
-        if (!j.is_array()) throw FieldError("expected a list, found " + j.dump());
+        if (!j.is_array()) throw FieldError("expected a list, found " + Excerpt(j));
         v.clear();
         v.resize(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
@@ -216,7 +250,7 @@ template <class T> struct FieldCodec<T, std::enable_if_t<Describable<T> && !std:
         return out;
     }
     static void Load(const Json& j, T& v, FieldContext& c) {
-        if (!j.is_object()) throw FieldError("expected an object, found " + j.dump());
+        if (!j.is_object()) throw FieldError("expected an object, found " + Excerpt(j));
         Json copy = j;
         Fields f(Fields::Mode::Load, copy, &c);
         v.Describe(f);
@@ -234,18 +268,18 @@ template <class... A> struct FieldCodec<Event<A...>> {
         return a;
     }
     static void Load(const Json& j, Event<A...>& e, FieldContext& c) {
-        if (!j.is_array()) throw FieldError("expected a list of listeners, found " + j.dump());
+        if (!j.is_array()) throw FieldError("expected a list of listeners, found " + Excerpt(j));
         e.persistent.clear();
         for (auto& entry : j) {
             if (!entry.is_object() || !entry.contains("target") || !entry.contains("method") || !entry["method"].is_string())
-                throw FieldError("a listener needs \"target\" and \"method\", found " + entry.dump());
+                throw FieldError("a listener needs \"target\" and \"method\", found " + Excerpt(entry));
             PersistentListener l;
             l.target.Reset(c.LoadRef(entry["target"]));
             l.method = entry["method"].get<std::string>();
             l.args = entry.value("args", Json::array());
             if (!l.args.is_array()) throw FieldError("listener \"args\" must be a list");
             if (!HasDescribedMethod(l.target.GetObject(), l.method))
-                throw FieldError(entry["target"].dump() + " has no handler \"" + l.method + "\"");
+                throw FieldError(Excerpt(entry["target"]) + " has no handler \"" + l.method + "\"");
             e.persistent.push_back(std::move(l));
         }
     }
@@ -271,11 +305,37 @@ template <class T> Fields& Fields::operator()(const char* name, T& value) {
     return *this;
 }
 
+template <class T> Fields& Fields::operator()(const char* name, T& value, Required) {
+    (*this)(name, value);
+    if (ChecksRules() && !value) throw FieldError(std::string("field \"") + name + "\": must name an object");
+    return *this;
+}
+
+template <class T> Fields& Fields::operator()(const char* name, T& value, InRange range) {
+    (*this)(name, value);
+    if (ChecksRules() && (value < range.min || value > range.max)) {
+        auto text = [](double d) { return d == std::floor(d) && std::fabs(d) < 1e15 ? Json((long long)d).dump() : Json(d).dump(); };
+        throw FieldError(std::string("field \"") + name + "\": must be from " + text(range.min) + " to " +
+                         text(range.max) + ", found " + Json(value).dump());
+    }
+    return *this;
+}
+
 namespace fields_detail {
+// An argument written in scene data that does not fit the handler's
+// parameter passes the parameter's default, as a missing one does.
 template <class V> V ArgAt(const Json& args, size_t i) {
     using D = std::decay_t<V>;
     if (i >= args.size()) return D{};
-    return args[i].get<D>();
+    if constexpr (std::is_arithmetic_v<D>) {
+        const Json& a = args[i];
+        if (a.is_number_float() && !(std::fabs(a.get<double>()) <= (double)std::numeric_limits<D>::max())) return D{};
+    }
+    try {
+        return args[i].get<D>();
+    } catch (const nlohmann::json::exception&) {
+        return D{};
+    }
 }
 template <class C, class... A, size_t... I>
 void Call(C* target, void (C::*method)(A...), const Json& args, std::index_sequence<I...>) {

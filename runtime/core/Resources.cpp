@@ -5,6 +5,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "Fatal.h"
 #include "GameObject.h"
 #include "SceneLoader.h"
 #include "World.h"
@@ -48,11 +49,29 @@ bool IsSafePath(const std::string& path) {
     return true;
 }
 
+// The templates being built right now, outermost first. A template that
+// includes itself, directly or through others, would be built for ever.
+std::vector<std::string>& TemplatesBeingBuilt() {
+    static std::vector<std::string> building;
+    return building;
+}
+
 GameObject* LoadTemplate(const std::string& path) {
     auto it = R().templates.find(path);
     if (it != R().templates.end()) return it->second;
     std::string file = IsSafePath(path) ? FileFor(path, {".json"}) : "";
     if (file.empty()) return nullptr;
+    auto& building = TemplatesBeingBuilt();
+    if (std::find(building.begin(), building.end(), path) != building.end()) {
+        std::string chain;
+        for (auto at = std::find(building.begin(), building.end(), path); at != building.end(); ++at)
+            chain += "\"" + *at + "\" -> ";
+        throw SceneFileError(file + ": the template includes itself (" + chain + "\"" + path + "\")");
+    }
+    building.push_back(path);
+    struct Done {
+        ~Done() { TemplatesBeingBuilt().pop_back(); }
+    } done;
     GameObject* t = SceneLoader::LoadTemplateFile(file);
     R().templates[path] = t;
     R().pathOf[t] = path;

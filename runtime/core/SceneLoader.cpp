@@ -1,5 +1,6 @@
 #include "SceneLoader.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +12,14 @@
 #include "World.h"
 
 namespace {
+// Far beyond any real scene, and far below what the stack can take: every
+// walk over a file and its objects is recursive.
+constexpr int kMaxJsonDepth = 200;
+constexpr int kMaxObjectDepth = 64;
+// Objects are placed and sized within this many world units; beyond it the
+// physics and the camera lose all precision.
+constexpr float kMaxTransformValue = 1e6f;
+
 struct PendingFields {
     Component* component;
     const Json* fields;
@@ -22,10 +31,11 @@ public:
     std::vector<GameObject*>* roots = nullptr;
 
     Json SaveRef(Object* target) override { return SceneLoader::RefToJson(target); }
+    bool ChecksRules() const override { return true; }
 
     Object* LoadRef(const Json& v) override {
         if (v.is_null()) return nullptr;
-        if (!v.is_string()) throw FieldError("expected a reference like \"@Path:Type\", found " + v.dump());
+        if (!v.is_string()) throw FieldError("expected a reference like \"@Path:Type\", found " + Excerpt(v));
         std::string s = v.get<std::string>();
         if (s.rfind("res:", 0) == 0) {
             std::string path = s.substr(4), type;
@@ -38,7 +48,7 @@ public:
             if (!c) throw FieldError("template \"" + path + "\" has no component " + type);
             return c;
         }
-        if (s.empty() || s[0] != '@') throw FieldError("expected a reference like \"@Path:Type\", found " + v.dump());
+        if (s.empty() || s[0] != '@') throw FieldError("expected a reference like \"@Path:Type\", found " + Excerpt(v));
         std::string path = s.substr(1), type;
         size_t colon = path.rfind(':');
         if (colon != std::string::npos) { type = path.substr(colon + 1); path = path.substr(0, colon); }
@@ -80,6 +90,9 @@ Vector3 ReadVector(const Json& e, const char* key, Vector3 fallback, const std::
     } catch (const FieldError& err) {
         Fail(file, obj, "", std::string("\"") + key + "\": " + err.what());
     }
+    for (float part : {v.x, v.y, v.z})
+        if (std::fabs(part) > kMaxTransformValue)
+            Fail(file, obj, "", std::string("\"") + key + "\": each number must be within +-1e6, found " + Excerpt(e[key]));
     return v;
 }
 
@@ -87,10 +100,12 @@ class Builder {
 public:
     Builder(std::string f) : file(std::move(f)) {}
 
-    GameObject* Build(const Json& e, GameObject* parent, const std::string& parentPath) {
-        if (!e.is_object()) Fail(file, parentPath, "", "an object entry must be a JSON object, found " + e.dump().substr(0, 60));
-        std::string name = e.value("name", std::string());
+    GameObject* Build(const Json& e, GameObject* parent, const std::string& parentPath, int depth = 1) {
+        if (!e.is_object()) Fail(file, parentPath, "", "an object entry must be a JSON object, found " + Excerpt(e));
+        if (depth > kMaxObjectDepth)
+            Fail(file, parentPath, "", "objects are nested more than " + std::to_string(kMaxObjectDepth) + " deep");
         if (e.contains("name") && !e["name"].is_string()) Fail(file, parentPath, "", "\"name\" must be a text");
+        std::string name = e.value("name", std::string());
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         for (auto& [k, v] : e.items())
             if (!IsKnownKey(k)) Fail(file, path, "", "unknown key \"" + k + "\"");
@@ -113,8 +128,10 @@ public:
         if (e.contains("scale") && e["scale"].size() == 2) scale.z = 1;
         t->localScale = scale;
         if (e.contains("rotation")) {
-            if (!e["rotation"].is_number()) Fail(file, path, "", "\"rotation\" must be a number of degrees");
-            t->localRotation = e["rotation"].get<float>();
+            const Json& r = e["rotation"];
+            if (!r.is_number() || !(std::fabs(r.get<double>()) <= kMaxTransformValue))
+                Fail(file, path, "", "\"rotation\" must be a number of degrees within +-1e6, found " + Excerpt(r));
+            t->localRotation = r.get<float>();
         }
         if (e.contains("active")) {
             if (!e["active"].is_boolean()) Fail(file, path, "", "\"active\" must be true or false");
@@ -123,7 +140,7 @@ public:
         if (e.contains("components")) BuildComponents(e["components"], go, path);
         if (e.contains("children")) {
             if (!e["children"].is_array()) Fail(file, path, "", "\"children\" must be a list");
-            for (auto& c : e["children"]) Build(c, go, path);
+            for (auto& c : e["children"]) Build(c, go, path, depth + 1);
         }
         return go;
     }
@@ -168,14 +185,15 @@ private:
                 if (!c["enabled"].is_boolean()) Fail(file, path, type, "\"enabled\" must be true or false");
                 comp->SetEnabled(c["enabled"].get<bool>());
             }
-            if (c.contains("fields")) {
-                if (!c["fields"].is_object()) Fail(file, path, type, "\"fields\" must be an object");
-                pending.push_back({comp, &c["fields"], path});
-            }
+            // Every component is described once, fields or not, so that its
+            // rules (a required reference, a number's range) are checked.
+            if (c.contains("fields") && !c["fields"].is_object()) Fail(file, path, type, "\"fields\" must be an object");
+            pending.push_back({comp, c.contains("fields") ? &c["fields"] : &kNoFields, path});
         }
     }
 
     std::vector<PendingFields> pending;
+    static inline const Json kNoFields = Json::object();
 };
 
 Json ReadJsonFile(const std::string& file) {
@@ -183,11 +201,7 @@ Json ReadJsonFile(const std::string& file) {
     if (!in) throw SceneFileError(file + ": cannot open the file");
     std::stringstream ss;
     ss << in.rdbuf();
-    try {
-        return Json::parse(ss.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw SceneFileError(file + ": not valid JSON (" + e.what() + ")");
-    }
+    return SceneLoader::ParseJson(ss.str(), file);
 }
 
 std::vector<GameObject*> BuildRoots(const Json& list, const std::string& file, bool asTemplate) {
@@ -210,6 +224,19 @@ std::vector<GameObject*> BuildRoots(const Json& list, const std::string& file, b
     return roots;
 }
 }  // namespace
+
+Json SceneLoader::ParseJson(const std::string& text, const std::string& file) {
+    auto limitDepth = [&file](int depth, Json::parse_event_t, Json&) {
+        if (depth > kMaxJsonDepth)
+            throw SceneFileError(file + ": values are nested more than " + std::to_string(kMaxJsonDepth) + " deep");
+        return true;
+    };
+    try {
+        return Json::parse(text, limitDepth);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw SceneFileError(file + ": not valid JSON (" + e.what() + ")");
+    }
+}
 
 std::vector<GameObject*> SceneLoader::LoadSceneFile(const std::string& file) {
     return LoadSceneJson(ReadJsonFile(file), file);

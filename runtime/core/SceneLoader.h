@@ -22,6 +22,9 @@ public:
     // Builds a scene's roots; their Awake and OnEnable have run when it returns.
     static std::vector<GameObject*> LoadSceneFile(const std::string& file);
     static std::vector<GameObject*> LoadSceneJson(const nlohmann::json& scene, const std::string& file);
+    // Parses a scene or template file's text; bad JSON, or JSON nested too
+    // deep to walk safely, throws SceneFileError naming the file.
+    static nlohmann::json ParseJson(const std::string& text, const std::string& file);
     // Builds a template (never awakened) from one entry file.
     static GameObject* LoadTemplateFile(const std::string& file);
 

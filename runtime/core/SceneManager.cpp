@@ -113,11 +113,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     if (!in) throw SceneFileError(FileOf(name) + ": cannot open the file");
     std::stringstream ss;
     ss << in.rdbuf();
-    try {
-        p.data = nlohmann::json::parse(ss.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw SceneFileError(FileOf(name) + ": not valid JSON (" + e.what() + ")");
-    }
+    p.data = SceneLoader::ParseJson(ss.str(), FileOf(name));
     PlanAssets(p);
     if (p.Total() == 0) p.operation->progress = 1.0f;
     S().pending.push_back(std::move(p));

@@ -49,6 +49,12 @@ TEST_F(SceneFiles, AMalformedFileIsReportedByFileObjectComponentAndField) {
          {"\"A\"", "\"offset\""}},
         {"object without name", R"({"objects": [{"components": []}]})", {"bad.json", "\"name\""}},
         {"unknown object key", R"({"objects": [{"name": "A", "positon": [0, 0]}]})", {"\"A\"", "\"positon\""}},
+        {"a whole number past an int", R"({"objects": [{"name": "A", "components": [{"type": "Settings", "fields": {"count": 4294967296}}]}]})",
+         {"\"A\"", "Settings", "\"count\"", "out of range"}},
+        {"a number past any float", R"({"objects": [{"name": "A", "components": [{"type": "Settings", "fields": {"speed": 1e39}}]}]})",
+         {"\"A\"", "Settings", "\"speed\"", "out of range"}},
+        {"a name that is a number", R"({"objects": [{"name": 3}]})", {"bad.json", "\"name\" must be a text"}},
+        {"a rotation past any float", R"({"objects": [{"name": "A", "rotation": 1e39}]})", {"\"A\"", "\"rotation\""}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);

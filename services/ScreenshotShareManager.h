@@ -1,28 +1,62 @@
 #pragma once
-// ScreenshotShareManager: screenshots of the game to share with a short text.
+// ScreenshotShareManager: pictures of the game to share with a short text.
 //
-// NOT BUILT YET: a stand-in so the screens can be wired to it. It makes no
-// screenshot and shares nothing; the screenshot-sharing issue replaces it.
-//   init()                frame routine: the two screenshots (ends at once here; both stay empty)
-//   share(shareMessage)   frame routine: shares the sticker screenshot with the text; with no
-//                         screenshot made nothing is shared (here: one debug line, "share: " + text)
+// Two stages, each a few frames long, when the game-over screen opens: the
+// screenshot camera renders the board into its target (the main screenshot),
+// then the share sticker shows that picture in a layout of its own, which the
+// sticker's camera renders into a second target (the sticker screenshot).
+// Both captures are taken at the end of a frame, after the cameras have drawn.
+//
+//   init()                               frame routine: InitializeMainScreenshot, then
+//                                        InitializeShareStickerScreenshot; both pictures new
+//   InitializeMainScreenshot()           camera on, end of frame, capture, end of frame, camera off
+//   InitializeShareStickerScreenshot()   sticker on with the main screenshot, end of frame, capture,
+//                                        end of frame, sticker off
+//   share(shareMessage)                  frame routine: shares the sticker screenshot (useSticker), or
+//                                        the whole screen captured at the end of this frame, with the
+//                                        text; without a sticker screenshot nothing is shared
+//   TakeScreenshotFromRenderTexture(t)   a new RGBA picture of the target's last render (mip chain flagged)
+//   TakeScreenshotFromEntireScreen()     a new RGB picture of the screen
+//   TakeScreenshotFromScreenArea(area)   a new RGB picture of the area (from its bottom-left corner,
+//                                        width x height); no area: the whole screen
+//
+// The manager owns its two pictures: a new init() drops the old ones, and
+// anything still showing them (the preview) then shows nothing.
+#include <memory>
 #include <string>
 
 #include "core/Component.h"
 #include "core/Ref.h"
 #include "render/Texture2D.h"
 
+class Camera;
+class RenderTexture;
+class ScreenArea;
+class ShareSticker;
+
 class ScreenshotShareManager : public Component {
     COMPONENT(ScreenshotShareManager)
 public:
     static inline Ref<ScreenshotShareManager> instance;
+    Ref<ShareSticker> shareSticker;
+    Ref<Camera> screenshotCamera;
     Ref<Texture2D> mainScreenshot;
     Ref<Texture2D> shareStickerScreenshot;
     bool useSticker = true;
 
     Routine init();
+    Routine InitializeMainScreenshot();
+    Routine InitializeShareStickerScreenshot();
     Routine share(std::string shareMessage);
+
+    static std::unique_ptr<Texture2D> TakeScreenshotFromRenderTexture(const RenderTexture& renderTexture);
+    static std::unique_ptr<Texture2D> TakeScreenshotFromEntireScreen();
+    static std::unique_ptr<Texture2D> TakeScreenshotFromScreenArea(const ScreenArea* area);
 
     void Describe(Fields& f) override;
     void Awake() override;
+
+private:
+    std::unique_ptr<Texture2D> ownMainScreenshot;
+    std::unique_ptr<Texture2D> ownStickerScreenshot;
 };

@@ -62,8 +62,8 @@ void Engine::RunFrame(double seconds) {
     Phase(6);
     Step([] { World::RunLateUpdates(); });
     Phase(7);
-    if (renderEveryFrame || renderRequested)
-        for (auto* m : Modules()) Step([m] { m->Render(); });
+    for (auto* m : Modules())
+        if (renderEveryFrame || renderRequested || m->WantsRender()) Step([m] { m->Render(); });
     renderRequested = false;
     Phase(8);
     Step([] { RoutineScheduler::ResumeEndOfFrameWaits(); });

@@ -20,7 +20,7 @@ public:
     virtual void PollEvents() {}           // step 1, before Input::BeginFrame
     virtual void AfterInput() {}           // step 1, once this frame's input is known (UI pointer events)
     virtual void PhysicsStep(float) {}     // step 3
-    virtual bool WantsRender() { return true; }
+    virtual bool WantsRender() { return false; }   // step 7 also in a frame that draws nothing else
     virtual void Render() {}               // step 7
     virtual void AfterFrame() {}           // after step 9
     virtual void Shutdown() {}
@@ -32,7 +32,8 @@ public:
     static void RemoveModule(EngineModule* module);
     // Runs one frame of `seconds` unscaled time.
     static void RunFrame(double seconds);
-    // Headless runs render only when a screenshot is wanted this frame.
+    // Headless runs render only when a screenshot is wanted this frame, or a
+    // module wants to draw (an off-screen camera that is on).
     static void SetRenderEveryFrame(bool on);
     static void RequestRenderThisFrame();
     static void Shutdown();

@@ -22,7 +22,13 @@ void Forget(Camera* c) {
 }
 }
 
-Camera::~Camera() { Forget(this); }
+Camera::Camera() = default;
+
+// The target goes before the camera is forgotten: ForgetTarget may ask the device.
+Camera::~Camera() {
+    Forget(this);
+    ownTarget.reset();
+}
 
 Camera* Camera::main() {
     for (Camera* c : Enabled())
@@ -45,6 +51,23 @@ void Camera::Describe(Fields& f) {
     f("isMain", isMain);
     f("depth", depth);
     f("nearClipPlane", nearClipPlane);
+    f("targetWidth", targetWidth);
+    f("targetHeight", targetHeight);
+    f("drawsWorld", drawsWorld);
+    f("drawsScreenCanvases", drawsScreenCanvases);
+}
+
+void Camera::Awake() {
+    if (targetWidth <= 0 || targetHeight <= 0) return;
+    ownTarget = std::make_unique<RenderTexture>(targetWidth, targetHeight);
+    targetTexture = ownTarget.get();
+}
+
+std::vector<Camera*> Camera::WithOwnTargets() {
+    std::vector<Camera*> cameras;
+    for (Camera* c : Enabled())
+        if (c->ownTarget && c->targetTexture == c->ownTarget.get()) cameras.push_back(c);
+    return cameras;
 }
 
 void Camera::OnEnable() {

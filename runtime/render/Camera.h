@@ -21,6 +21,12 @@
 //   Camera::Overlays()               those cameras, enabled, by depth
 //   nearClipPlane                    the nearest distance it draws (a distance for
 //                                    ScreenToWorldPoint)
+//   targetWidth / targetHeight       set in a scene: the camera makes a target of its own that
+//                                    size, and while it is on, it renders into it at step 7 of
+//                                    every frame (WithOwnTargets())
+//   drawsWorld / drawsScreenCanvases what an off-screen render shows besides the canvases bound
+//                                    to the camera (Canvas::worldCamera), which it always draws
+#include <memory>
 #include <vector>
 
 #include "core/Component.h"
@@ -39,10 +45,15 @@ public:
     int depth = 0;
     float nearClipPlane = 0.3f;
     RenderTexture* targetTexture = nullptr;   // null: the screen
+    int targetWidth = 0, targetHeight = 0;
+    bool drawsWorld = true;
+    bool drawsScreenCanvases = true;
 
+    Camera();
     ~Camera() override;
     static Camera* main();
     static std::vector<Camera*> Overlays();
+    static std::vector<Camera*> WithOwnTargets();   // enabled, in the order they were enabled
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector2 pixelSize() const;
@@ -51,6 +62,10 @@ public:
     void Render();   // draws the world and the UI into targetTexture now (the screen if none)
 
     void Describe(Fields& f) override;
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    std::unique_ptr<RenderTexture> ownTarget;
 };

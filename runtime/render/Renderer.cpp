@@ -79,8 +79,11 @@ void DrawScene(RenderDevice& d, const RenderView& view, bool letterboxed) {
 class RendererModule final : public EngineModule {
 public:
     void Render() override {
-        if (S().installed) Renderer::RenderFrame();
+        if (!S().installed) return;
+        Renderer::RenderFrame();
+        for (Camera* camera : Camera::WithOwnTargets()) Renderer::RenderCamera(*camera);
     }
+    bool WantsRender() override { return S().installed && !Camera::WithOwnTargets().empty(); }
     void Shutdown() override {
         S().installed = false;
         S().pendingScreenshot.clear();
@@ -163,13 +166,14 @@ void Renderer::RenderCamera(Camera& camera) {
     d->SetView(RenderView{}, false);   // one to one into the target, whatever view the screen used
     d->Clear(camera.backgroundColor);
     Vector2 size{(float)target.width(), (float)target.height()};
-    SpritePass::Draw(*d, camera, size);
+    if (camera.drawsWorld) SpritePass::Draw(*d, camera, size);
     // The canvases are laid out as on a screen of the target's size, so a
     // picture of another shape shows the UI as a phone of that shape does.
     // The device was taken above: the size change cannot make a new one.
     int screenW = Screen::width(), screenH = Screen::height();
     Screen::SetSize(target.width(), target.height());
-    CanvasPass::DrawAll(*d, size);
+    if (camera.drawsScreenCanvases) CanvasPass::DrawAll(*d, size);
+    CanvasPass::DrawAll(*d, size, nullptr, &camera);
     Screen::SetSize(screenW, screenH);
     target.lastPixels = d->ReadPixels();
     d->BeginScreen();

@@ -33,7 +33,9 @@ void Texture2D::Fill(Color c) {
     backendStale = true;
 }
 
-std::vector<uint8_t> Texture2D::EncodeToPNG() const { return PngCodec::Encode(pixels, w, h); }
+std::vector<uint8_t> Texture2D::EncodeToPNG() const {
+    return format == TextureFormat::RGB24 ? PngCodec::EncodeRgb(pixels, w, h) : PngCodec::Encode(pixels, w, h);
+}
 
 std::unique_ptr<Texture2D> Texture2D::LoadPNG(const std::string& file) {
     int width = 0, height = 0;

@@ -4,7 +4,10 @@
 //   GetPixels() / SetPixels()   RGBA8, rows from the top
 //   GetPixel(x, y)              one pixel as a colour, y counted from the top
 //   Fill(color)                 every pixel the same colour
-//   EncodeToPNG()               PNG bytes
+//   EncodeToPNG()               PNG bytes (three channels for an RGB24 texture)
+//   format / mipChain           what a capture asked for: RGB24 pictures are opaque (alpha
+//                               kept at 255); the mip chain is recorded, the 2D renderer
+//                               draws at one size and makes none
 //   LoadPNG(file)               null when the file is missing or not a PNG
 #include <cstdint>
 #include <memory>
@@ -13,6 +16,8 @@
 
 #include "core/Asset.h"
 #include "core/Math.h"
+
+enum class TextureFormat { RGBA32, RGB24 };
 
 class Texture2D : public Asset {
 public:
@@ -26,6 +31,9 @@ public:
     void Fill(Color color);
     std::vector<uint8_t> EncodeToPNG() const;
     static std::unique_ptr<Texture2D> LoadPNG(const std::string& file);
+
+    TextureFormat format = TextureFormat::RGBA32;
+    bool mipChain = false;
 
     // Renderer backend: its own copy of the pixels.
     void* backendTexture = nullptr;

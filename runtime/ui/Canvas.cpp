@@ -5,6 +5,7 @@
 #include "core/Fields.h"
 #include "core/GameObject.h"
 #include "core/Transform.h"
+#include "render/Camera.h"
 #include "render/Screen.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Graphic.h"
@@ -38,6 +39,7 @@ Canvas::~Canvas() { Forget(this); }
 void Canvas::Describe(Fields& f) {
     f("sortingOrder", sortingOrder);
     f("referenceResolution", referenceResolution);
+    f("worldCamera", worldCamera);
 }
 
 void Canvas::OnEnable() {
@@ -63,10 +65,10 @@ bool Canvas::isRootCanvas() const {
 
 void Canvas::CollectGraphics(std::vector<CanvasGraphic>& out) const { Collect(gameObject(), 1, true, out); }
 
-std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
+std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder(const Camera* camera) {
     std::vector<Canvas*> roots;
     for (Canvas* c : Enabled())
-        if (c->isRootCanvas()) roots.push_back(c);
+        if (c->isRootCanvas() && c->worldCamera.get() == camera) roots.push_back(c);
     std::sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->creationOrder() < b->creationOrder();

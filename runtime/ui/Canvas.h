@@ -13,15 +13,22 @@
 //   scaleFactor() / canvasSize()          screen pixels per canvas unit; the screen in canvas units
 //   isRootCanvas()                        no canvas above it (a nested canvas draws with its parent)
 //   CollectGraphics(out)                  its graphics in drawing order, with their groups' settings
-//   Canvas::RootCanvasesInDrawOrder()     every drawn canvas, first drawn first
+//   Canvas::RootCanvasesInDrawOrder()     every canvas drawn on the screen, first drawn first
+//   Canvas::RootCanvasesInDrawOrder(cam)  those bound to that camera (worldCamera)
+//
+// A canvas with a worldCamera is drawn only into that camera's off-screen
+// target, laid out for the target's size; it is never on the screen and never
+// hit by a touch (a picture made for sharing, for instance).
 //   Canvas::ScreenFrame(scale)            the whole screen as a rectangle in canvas units
 #include <cstdint>
 #include <vector>
 
 #include "core/Component.h"
 #include "core/Math.h"
+#include "core/Ref.h"
 #include "ui/Affine2.h"
 
+class Camera;
 class Graphic;
 
 // A graphic as its canvas draws it: CanvasGroups above it fold into these.
@@ -36,6 +43,7 @@ class Canvas : public Component {
 public:
     int sortingOrder = 0;
     Vector2 referenceResolution{720, 1280};
+    Ref<Camera> worldCamera;
 
     ~Canvas() override;
     float scaleFactor() const;
@@ -43,7 +51,7 @@ public:
     bool isRootCanvas() const;
     void CollectGraphics(std::vector<CanvasGraphic>& out) const;
 
-    static std::vector<Canvas*> RootCanvasesInDrawOrder();
+    static std::vector<Canvas*> RootCanvasesInDrawOrder(const Camera* camera = nullptr);
     static RectFrame ScreenFrame(float scale);
 
     void Describe(Fields& f) override;

@@ -6,9 +6,10 @@
 #include "ui/Canvas.h"
 #include "ui/Graphic.h"
 
-void CanvasPass::DrawAll(RenderDevice& device, Vector2 screenSize, const std::function<void(int)>& beforeCanvas) {
+void CanvasPass::DrawAll(RenderDevice& device, Vector2 screenSize, const std::function<void(int)>& beforeCanvas,
+                         const Camera* camera) {
     std::vector<CanvasGraphic> graphics;
-    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
+    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder(camera)) {
         if (beforeCanvas) beforeCanvas(canvas->sortingOrder);
         graphics.clear();
         canvas->CollectGraphics(graphics);

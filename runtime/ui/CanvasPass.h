@@ -7,14 +7,18 @@
 //   CanvasPass::DrawAll(device, screenSize, beforeCanvas)
 //                                             calls beforeCanvas(sortingOrder) ahead
 //                                             of each canvas (cameras drawn among them)
+//   CanvasPass::DrawAll(device, targetSize, nullptr, camera)
+//                                             only the canvases bound to that camera
 #include <functional>
 
 #include "core/Math.h"
 
+class Camera;
 class RenderDevice;
 
 class CanvasPass {
 public:
     static void DrawAll(RenderDevice& device, Vector2 screenSize,
-                        const std::function<void(int sortingOrder)>& beforeCanvas = nullptr);
+                        const std::function<void(int sortingOrder)>& beforeCanvas = nullptr,
+                        const Camera* camera = nullptr);
 };

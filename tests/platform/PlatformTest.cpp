@@ -76,7 +76,7 @@ TEST_F(PlatformTest, ScriptedSignInSucceedsUnlessToldOtherwiseAndReportsNeedIt) 
     EXPECT_EQ(answers, (std::vector<bool>{false, true, true, false}));
 }
 
-TEST_F(PlatformTest, TheDesktopSavesASharedPictureInTheDataFolderAndKeepsScriptedAds) {
+TEST_F(PlatformTest, TheDesktopSavesEachSharedPictureAsANewFileInTheDataFolderAndKeepsScriptedAds) {
     fs::path dataDir = fs::temp_directory_path() / ("platform_test_" + std::to_string(getpid())) / "data";
     Debug::ClearRecent();
     Platform::InstallDesktop(dataDir.string());
@@ -84,9 +84,13 @@ TEST_F(PlatformTest, TheDesktopSavesASharedPictureInTheDataFolderAndKeepsScripte
     EXPECT_EQ(Platform::scriptedGameServices(), nullptr) << "the local player's own game services";
     EXPECT_EQ(Platform::scriptedDialogs(), nullptr);
 
+    fs::create_directories(dataDir);
+    std::ofstream(dataDir / "shared_screenshot_1.png") << "an earlier share";
     Platform::share().ShareTextWithImage("Download now!", PngHeader(), "Block puzzle");
-    fs::path saved = dataDir / "shared_screenshot.png";
-    EXPECT_EQ(fs::file_size(saved), PngHeader().size());
+    fs::path saved = dataDir / "shared_screenshot_2.png";
+    EXPECT_EQ(fs::file_size(saved), PngHeader().size()) << "a new numbered file each time";
+    EXPECT_EQ(fs::file_size(dataDir / "shared_screenshot_1.png"), 16u) << "never over an earlier one";
+    EXPECT_TRUE(Debug::HasLine("Share: no clipboard here; the text is only in this log"));
     EXPECT_TRUE(Debug::HasLine("Share: picture saved to " + saved.string()));
     EXPECT_TRUE(Debug::HasLine("Share: subject \"Block puzzle\", text \"Download now!\""));
 

@@ -1,5 +1,6 @@
 #include "LeaderboardScreen.h"
 
+#include "PlatformScreen.h"
 #include "ScoreRanking.h"
 #include "core/Fields.h"
 #include "core/GameObject.h"
@@ -35,15 +36,7 @@ LeaderboardScreen* LeaderboardScreen::Current() { return current; }
 
 LeaderboardScreen* LeaderboardScreen::Open(const std::string& board, const std::string& player) {
     if (!current || current->IsDestroyRequested()) {
-        GameObject* original = Resources::Load<GameObject>(kTemplate);
-        if (!original) {
-            Debug::LogError(std::string("Game services: no leaderboard screen (") + kTemplate + ") to show");
-            return nullptr;
-        }
-        GameObject* screen = Instantiate(original);
-        screen->name = "LeaderboardScreen";
-        DontDestroyOnLoad(screen);
-        current = screen->GetComponent<LeaderboardScreen>();
+        current = PlatformScreen::Open<LeaderboardScreen>(kTemplate, "Game services");
         if (!current) return nullptr;
     }
     current->Fill(board, player);

@@ -1,5 +1,6 @@
 #include "ShareNotice.h"
 
+#include "PlatformScreen.h"
 #include "core/Fields.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
@@ -17,15 +18,7 @@ void ShareNotice::Describe(Fields& f) {
 
 ShareNotice* ShareNotice::Show(const std::string& text) {
     if (current) DestroyImmediate(current->gameObject());
-    GameObject* original = Resources::Load<GameObject>(kTemplate);
-    if (!original) {
-        Debug::LogError(std::string("Share: no notice (") + kTemplate + ") to show");
-        return nullptr;
-    }
-    GameObject* notice = Instantiate(original);
-    notice->name = "ShareNotice";
-    DontDestroyOnLoad(notice);
-    current = notice->GetComponent<ShareNotice>();
+    current = PlatformScreen::Open<ShareNotice>(kTemplate, "Share");
     if (current && current->message) current->message->text = text;
     return current;
 }

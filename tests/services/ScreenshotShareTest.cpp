@@ -9,7 +9,11 @@
 #include "game/ScoreHandler.h"
 #include "physics/Collider2D.h"
 #include "platform/Platform.h"
+#include <filesystem>
+
 #include "render/Camera.h"
+#include "render/PngCodec.h"
+#include "ui/Text.h"
 #include "render/Renderer.h"
 #include "screens/GUIManager.h"
 #include "services/ScreenArea.h"
@@ -163,4 +167,24 @@ TEST_F(ScreenshotSharing, AScreenAreaReportsItsCornersAndTruncatedSize) {
     EXPECT_EQ(part->height(), 150);
     EXPECT_EQ(part->format, TextureFormat::RGB24);
     EXPECT_EQ(ScreenshotShareManager::TakeScreenshotFromScreenArea(nullptr)->width(), 720) << "no area: the whole screen";
+}
+
+// The desktop share: a new numbered picture per share, and a notice that names it.
+TEST_F(ScreenshotSharing, OnTheDesktopEachShareIsANewPngNamedInANotice) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("share_test_" + std::to_string(getpid()));
+    Platform::InstallDesktop(dir.string());
+    OpenTheGameOverScreen(512);
+    for (int share = 1; share <= 2; ++share) {
+        Click("GUI/GameOverGUI/Panel/ShareButton");
+        Frames(2);
+        const std::string file = (dir / ("shared_screenshot_" + std::to_string(share) + ".png")).string();
+        int w = 0, h = 0;
+        EXPECT_EQ(PngCodec::Decode(file, w, h).size(), 720u * 960u * 4u) << file;
+        GameObject* notice = GameObject::Find("ShareNotice/Box/Message");
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->GetComponent<Text>()->text, "Picture saved: " + file + "\nThe text is on the clipboard.");
+    }
+    Frames(250);
+    EXPECT_EQ(GameObject::Find("ShareNotice"), nullptr) << "the notice goes after 4 s";
+    std::filesystem::remove_all(dir);
 }

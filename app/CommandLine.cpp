@@ -17,7 +17,8 @@ const char* CommandLine::Usage() {
     return "usage: blockpuzzle [--scene NAME] [--data-dir DIR | --prefs FILE] [--seed N]\n"
            "                   [--headless --frames N] [--input SCRIPT] [--log FILE]\n"
            "                   [--dump FILE] [--screenshot FILE] [--autoplay GAMES]\n"
-           "                   [--assets DIR] [--screen WxH] [--help] [--version]\n";
+           "                   [--assets DIR] [--screen WxH] [--record FILE | --replay FILE]\n"
+           "                   [--help] [--version]\n";
 }
 
 const char* CommandLine::Help() {
@@ -37,6 +38,8 @@ const char* CommandLine::Help() {
         "  --autoplay GAMES    headless: play GAMES whole games and print the results\n"
         "  --assets DIR        read scenes and resources from DIR\n"
         "  --screen WxH        headless screen size (default 720x1280)\n"
+        "  --record FILE       write the whole session to FILE, to be replayed exactly\n"
+        "  --replay FILE       play a recorded session back (headless or in the window)\n"
         "  --help, --version   print this text, or the version\n"
         "\n"
         "Keys: Escape (or Back) goes back a screen and asks before quitting from the menu;\n"
@@ -76,6 +79,8 @@ std::optional<Options> CommandLine::Parse(int argc, char** argv, std::string& er
         else if (a == "--log") { if (!value(o.logFile)) return std::nullopt; }
         else if (a == "--dump") { if (!value(o.dumpFile)) return std::nullopt; }
         else if (a == "--screenshot") { if (!value(o.screenshotFile)) return std::nullopt; }
+        else if (a == "--record") { if (!value(o.recordFile)) return std::nullopt; }
+        else if (a == "--replay") { if (!value(o.replayFile)) return std::nullopt; }
         else if (a == "--assets") { if (!value(o.assetsDir)) return std::nullopt; }
         else if (a == "--seed") { if (!number(n, 0, LLONG_MAX)) return std::nullopt; o.seed = (uint64_t)n; o.seedGiven = true; }
         else if (a == "--frames") { if (!number(n, 0, kMaxFrame)) return std::nullopt; o.frames = (int)n; }
@@ -99,5 +104,14 @@ std::optional<Options> CommandLine::Parse(int argc, char** argv, std::string& er
     if (!o.dataDir.empty() && !o.prefsFile.empty()) { error = "give either --data-dir or --prefs, not both"; return std::nullopt; }
     if (o.frames >= 0 && !o.headless) { error = "--frames needs --headless"; return std::nullopt; }
     if (o.autoplayGames > 0 && !o.headless) { error = "--autoplay needs --headless"; return std::nullopt; }
+    if (!o.replayFile.empty()) {
+        // A replay brings its own input, seed, first scene and preferences.
+        if (!o.recordFile.empty()) { error = "give either --record or --replay, not both"; return std::nullopt; }
+        if (!o.inputScript.empty()) { error = "give either --input or --replay, not both"; return std::nullopt; }
+        if (o.seedGiven || !o.scene.empty() || !o.dataDir.empty() || o.autoplayGames > 0) {
+            error = "--replay takes its seed, scene and preferences from the recording (no --seed, --scene, --data-dir or --autoplay)";
+            return std::nullopt;
+        }
+    }
     return o;
 }

@@ -3,7 +3,8 @@
 //   blockpuzzle [--scene NAME] [--data-dir DIR | --prefs FILE] [--seed N]
 //               [--headless --frames N] [--input SCRIPT] [--log FILE]
 //               [--dump FILE] [--screenshot FILE] [--autoplay GAMES]
-//               [--assets DIR] [--screen WxH] [--help] [--version]
+//               [--assets DIR] [--screen WxH] [--record FILE | --replay FILE]
+//               [--help] [--version]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ struct Options {
     int autoplayGames = 0;
     std::string assetsDir;
     int screenWidth = 720, screenHeight = 1280;
+    std::string recordFile;          // --record: writes the session for a replay
+    std::string replayFile;          // --replay: plays a recording back
     bool help = false;
     bool version = false;
 };

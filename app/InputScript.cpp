@@ -13,6 +13,7 @@
 namespace {
 constexpr int kMaxFinger = 9;
 constexpr int kMaxDialogButton = 99;
+constexpr double kLongestStep = 10;   // seconds; a recorded frame is at most 0.1 s
 
 // The words of one line, read left to right; Rest() is everything after the
 // last word read, for object paths and file names that may hold spaces.
@@ -62,6 +63,12 @@ bool ReadCoordinate(std::string_view word, float& out) {
     auto r = std::from_chars(word.data(), word.data() + word.size(), out);
     return r.ec == std::errc() && r.ptr == word.data() + word.size() && std::isfinite(out) &&
            std::fabs(out) <= kMaxScriptCoordinate;
+}
+
+bool ReadSeconds(std::string_view word, double& out) {
+    auto r = std::from_chars(word.data(), word.data() + word.size(), out);
+    return r.ec == std::errc() && r.ptr == word.data() + word.size() && std::isfinite(out) && out >= 0 &&
+           out <= kLongestStep;
 }
 
 bool ReadPoint(Words& words, Vector2& point) {
@@ -140,8 +147,19 @@ bool InputScript::ParseLine(std::string_view line, int lineNo, std::string& why)
         if (e.text.empty()) return fail("click needs an object path");
     } else if (verb == "key") {
         e.kind = ScriptEvent::Kind::Key;
-        e.text = words.Next();
+        // One word, or a name in quotes: SDL's names may hold spaces ("ac back", "left shift").
+        e.text = words.Rest();
+        if (e.text.size() >= 2 && e.text.front() == '"' && e.text.back() == '"') {
+            e.text = e.text.substr(1, e.text.size() - 2);
+        } else if (size_t blank = e.text.find_first_of(" \t"); blank != std::string::npos) {
+            Words after(std::string_view(e.text).substr(blank));
+            return fail("unexpected \"" + std::string(after.Next()) + "\" after the key event");
+        }
         if (e.text.empty()) return fail("key needs a key name");
+    } else if (verb == "step") {
+        e.kind = ScriptEvent::Kind::Step;
+        if (!ReadSeconds(words.Next(), e.seconds))
+            return fail("step needs a time step in seconds, from 0 to " + std::to_string((int)kLongestStep));
     } else if (verb == "ad") {
         e.kind = ScriptEvent::Kind::Ad;
         e.text = words.Next();
@@ -196,7 +214,8 @@ void InputScript::BeforeFrame(int frame, const ScriptHooks& hooks) {
     std::vector<Step> steps;
     for (; nextEvent < events.size() && events[nextEvent].frame <= frame; ++nextEvent) {
         const ScriptEvent& e = events[nextEvent];
-        if (e.kind == ScriptEvent::Kind::Drag && e.LastFrame() >= frame) activeDrags.push_back(&e);
+        if (e.kind == ScriptEvent::Kind::Step) stepSeconds = e.seconds;
+        else if (e.kind == ScriptEvent::Kind::Drag && e.LastFrame() >= frame) activeDrags.push_back(&e);
         else if (e.frame == frame) steps.push_back({&e, e.phase, e.position});
     }
     CollectDragSteps(frame, steps);

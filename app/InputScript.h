@@ -4,6 +4,7 @@
 //   <frame> drag <finger> <x0> <y0> <x1> <y1> <frames>
 //   <frame> click <object path>
 //   <frame> key <name>
+//   <frame> step <seconds>
 //   <frame> ad <loaded|failed|opening|started|rewarded|closed|left>
 //   <frame> ad interstitial-closed
 //   <frame> dialog <button number from 0|dismiss>
@@ -11,7 +12,9 @@
 //   <frame> screenshot <file>
 //   <frame> quit
 // Frames count from 1. Input events of frame N are queued before frame N
-// runs; dump, screenshot and quit happen once frame N has ended.
+// runs; dump, screenshot and quit happen once frame N has ended. A step line
+// sets the time step of its frame and of the frames after it, up to the next
+// step line (without one, the run's own step).
 //
 // Reading and playing are linear in the script: a drag is kept as one event
 // and walked frame by frame while it lasts, and each frame finds its own
@@ -26,7 +29,7 @@
 #include "core/Math.h"
 
 struct ScriptEvent {
-    enum class Kind { Touch, Drag, Click, Key, Ad, Dialog, Dump, Screenshot, Quit };
+    enum class Kind { Touch, Drag, Click, Key, Step, Ad, Dialog, Dump, Screenshot, Quit };
     int frame = 0;
     Kind kind = Kind::Touch;
     std::string phase;     // touch phase
@@ -34,6 +37,7 @@ struct ScriptEvent {
     Vector2 position;      // a touch's point, a drag's start
     Vector2 end;           // a drag's end point
     int steps = 0;         // a drag's frames of movement
+    double seconds = 0;    // a step's time step
     std::string text;      // key name, ad event, dialog answer, file, object path
     int line = 0;
 
@@ -61,6 +65,8 @@ public:
     // After the frame: dumps, screenshots; returns true when the script quits here.
     bool AfterFrame(int frame, const ScriptHooks& hooks);
     int LastFrame() const { return lastFrame; }
+    // The time step the script sets for the frame BeforeFrame last queued; 0 when it sets none.
+    double StepSeconds() const { return stepSeconds; }
     bool HasQuit() const { return quits; }
     std::vector<std::string> TakeErrors();   // clicks on objects that were not there
 
@@ -81,6 +87,7 @@ private:
     std::vector<const ScriptEvent*> activeDrags;
     size_t nextEvent = 0;              // the first event not yet reached by BeforeFrame
     int lastFrame = 0;
+    double stepSeconds = 0;
     bool quits = false;
     std::vector<std::string> errors;
 };

@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <random>
 
 #include "app/AssetsFolder.h"
 #include "app/Autoplay.h"
 #include "app/Backends.h"
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
+#include "app/SessionRecording.h"
 #include "app/RunLimits.h"
 #include "app/StateDump.h"
 #include "core/Fatal.h"
@@ -24,6 +26,7 @@
 #include "core/Time.h"
 #include "core/World.h"
 #include "engine/Engine.h"
+#include "platform/NativeDialogs.h"
 #include "platform/Platform.h"
 #include "prefs/PlayerPrefs.h"
 #include "render/Screen.h"
@@ -33,6 +36,7 @@
 namespace {
 constexpr const char* kFirstScene = "Splash";
 constexpr int kExitFault = 2;
+constexpr int kExitDiverged = 3;   // a replay that did not come to its recording's end
 constexpr double kHeadlessStep = 1.0 / 60;
 
 int Fail(const std::string& message) {
@@ -53,11 +57,22 @@ std::string DataDirFor(const Options& o) {
     return UserDataFolder::Default();
 }
 
-ScriptHooks MakeHooks(std::string& pendingError) {
+// What drives a run besides the game: the input script (a replay's recording
+// is one) and the recorder of a recorded session.
+struct Session {
+    InputScript* script = nullptr;
+    SessionRecorder* recorder = nullptr;
+    bool replay = false;   // dialog lines were answered as their dialogs opened
+};
+
+ScriptHooks MakeHooks(std::string& pendingError, const Session& session) {
     ScriptHooks h;
     h.screenPointOf = [](const std::string& path) { return Backends::ScreenPointOf(path); };
-    h.deliverAdEvent = [](const std::string& e) { Backends::DeliverAdEvent(e); };
-    h.answerDialog = [](const std::string& a) { Backends::AnswerDialog(a); };
+    h.deliverAdEvent = [recorder = session.recorder](const std::string& e) {
+        if (recorder) recorder->AdEvent(e);
+        Backends::DeliverAdEvent(e);
+    };
+    if (!session.replay) h.answerDialog = [](const std::string& a) { Backends::AnswerDialog(a); };
     h.dump = [&pendingError](const std::string& file) {
         std::string err;
         if (!StateDump::Write(file, err)) pendingError = err;
@@ -71,9 +86,10 @@ ScriptHooks MakeHooks(std::string& pendingError) {
 }
 
 // The fixed-step loop of tests and benchmarks: no window, no pacing.
-int RunHeadless(const Options& o, InputScript* script) {
+int RunHeadless(const Options& o, const Session& session) {
+    InputScript* script = session.script;
     std::string pendingError;
-    ScriptHooks hooks = MakeHooks(pendingError);
+    ScriptHooks hooks = MakeHooks(pendingError, session);
     std::unique_ptr<Autoplay> autoplay;
     if (o.autoplayGames > 0) autoplay = std::make_unique<Autoplay>(o.autoplayGames);
     int limit = o.frames;
@@ -84,10 +100,13 @@ int RunHeadless(const Options& o, InputScript* script) {
             if (autoplay->Done()) break;
             autoplay->BeforeFrame();
         }
+        if (session.recorder) session.recorder->BeginFrame(frame);
         if (script) script->BeforeFrame(frame, hooks);
+        double step = script && script->StepSeconds() > 0 ? script->StepSeconds() : kHeadlessStep;
+        if (session.recorder) session.recorder->Step(step);
         bool lastFrame = limit >= 0 && frame == limit;
         if (wantScreenshot && lastFrame) Engine::RequestRenderThisFrame();
-        Engine::RunFrame(kHeadlessStep);
+        Engine::RunFrame(step);
         if (Fatal::IsPending()) return Fail(Fatal::Message());
         bool quit = script && script->AfterFrame(frame, hooks);
         if (script)
@@ -104,16 +123,22 @@ int RunHeadless(const Options& o, InputScript* script) {
 }
 
 // The desktop loop: a window, real input, paced to the target frame rate.
-int RunDesktop(const Options& o, InputScript* script) {
+int RunDesktop(const Options& o, const Session& session) {
+    InputScript* script = session.script;
     std::string pendingError;
-    ScriptHooks hooks = MakeHooks(pendingError);
+    ScriptHooks hooks = MakeHooks(pendingError, session);
     FramePacer pacer(Application::targetFrameRate());
     bool screenshotTaken = o.screenshotFile.empty();
     for (int frame = 1; !Application::IsQuitRequested(); ++frame) {
         pacer.SetRate(Application::targetFrameRate());
-        double dt = pacer.Begin();
+        double measured = pacer.Begin();
+        double dt = frame == 1 ? 1.0 / 60 : measured;
+        // The frame's number and step come first: the script's input is recorded as this frame's.
+        if (session.recorder) session.recorder->BeginFrame(frame);
         if (script) script->BeforeFrame(frame, hooks);
-        Engine::RunFrame(frame == 1 ? 1.0 / 60 : dt);
+        if (session.replay && script->StepSeconds() > 0) dt = script->StepSeconds();
+        if (session.recorder) session.recorder->Step(dt);
+        Engine::RunFrame(dt);
         if (Fatal::IsPending()) return Fail(Fatal::Message());
         if (script && script->AfterFrame(frame, hooks)) break;
         if (!pendingError.empty()) return Fail(pendingError);
@@ -125,6 +150,19 @@ int RunDesktop(const Options& o, InputScript* script) {
         pacer.Wait();
     }
     return 0;
+}
+// Whether the replay came to the end the recording ended at.
+int ReplayVerdict(const RecordingHeader& header) {
+    if (header.endDigest.empty()) {
+        Debug::Log("Replay: the recorded session did not close, so there is no end to compare");
+        return 0;
+    }
+    if (EndStateDigest() == header.endDigest) {
+        Debug::Log("Replay: the same end as the recorded session");
+        return 0;
+    }
+    Debug::LogError("Replay: the end differs from the recorded session's");
+    return kExitDiverged;
 }
 }  // namespace
 
@@ -148,30 +186,59 @@ int Program::Main(int argc, char** argv) {
         return Fail(o.logFile + ": cannot open the log file (" + std::strerror(errno) + ")");
     Application::SetHeadless(o.headless);
     if (o.headless) Screen::SetSize(o.screenWidth, o.screenHeight);
+    std::unique_ptr<SessionReplay> replay;
+    if (!o.replayFile.empty()) {
+        replay = std::make_unique<SessionReplay>();
+        if (!replay->Load(o.replayFile, error)) return Fail(error);
+        if (!o.prefsFile.empty() && std::filesystem::exists(o.prefsFile))
+            return Fail(o.prefsFile + ": exists already; a replay keeps its preferences in a fresh file (or in memory)");
+        if (o.headless) Screen::SetSize(replay->Header().screenWidth, replay->Header().screenHeight);
+    }
+    // A recorded or replayed session derives all its randomness from one seed.
     uint64_t seed = o.seedGiven ? o.seed : 0;
+    if (replay) seed = replay->Header().seed;
+    else if (!o.recordFile.empty() && !o.seedGiven) seed = std::random_device{}();
+    bool deterministic = o.headless || o.seedGiven || replay || !o.recordFile.empty();
     Random::InitState(seed);
-    if (o.headless || o.seedGiven) Random::SetDeterministicBase(seed);
+    if (deterministic) Random::SetDeterministicBase(seed);
     Resources::SetAssetsDir(AssetsFolder::Find(o.assetsDir));
     Debug::Log("Assets from " + Resources::AssetsDir());   // which copy a bug report's run read
 
-    std::unique_ptr<InputScript> script;
+    std::unique_ptr<InputScript> ownScript;
     if (!o.inputScript.empty()) {
-        script = std::make_unique<InputScript>();
-        if (!script->Load(o.inputScript, error)) return Fail(error);
+        ownScript = std::make_unique<InputScript>();
+        if (!ownScript->Load(o.inputScript, error)) return Fail(error);
     }
+    Session session;
+    session.script = replay ? &replay->Script() : ownScript.get();
+    session.replay = replay != nullptr;
+    std::string firstScene = replay ? replay->Header().scene : (o.scene.empty() ? kFirstScene : o.scene);
     Application::SetPersistentDataPath(DataDirFor(o));
     if (!Backends::Install(o.headless, Application::persistentDataPath(), error)) return Fail(error);
     StateDump::SetServicesSource([] { return Platform::ServicesAsJson(); });
-    PlayerPrefs::Open(PrefsFileFor(o));
+    PlayerPrefs::Open(replay && o.prefsFile.empty() ? ":memory:" : PrefsFileFor(o));
+    if (replay) {
+        replay->RestorePrefs();
+        NativeDialogs::AnswerAhead(replay->DialogAnswers());
+    }
+    std::unique_ptr<SessionRecorder> recorder;
+    if (!o.recordFile.empty()) {
+        recorder = std::make_unique<SessionRecorder>();
+        RecordingHeader header{BLOCKPUZZLE_VERSION, seed, firstScene, Screen::width(), Screen::height(), PlayerPrefs::AllAsJson(), ""};
+        if (!recorder->Start(o.recordFile, header, error)) return Fail(error);
+        session.recorder = recorder.get();
+    }
 
     int status = 0;
     try {
-        SceneManager::LoadSceneNow(o.scene.empty() ? kFirstScene : o.scene);
-        status = o.headless ? RunHeadless(o, script.get()) : RunDesktop(o, script.get());
+        SceneManager::LoadSceneNow(firstScene);
+        status = o.headless ? RunHeadless(o, session) : RunDesktop(o, session);
     } catch (const SceneFileError& e) {
         status = Fail(e.what());
     }
+    if (recorder) recorder->End(Time::frameCount());
     if (status == 0 && !o.dumpFile.empty() && !StateDump::Write(o.dumpFile, error)) status = Fail(error);
+    if (status == 0 && replay) status = ReplayVerdict(replay->Header());
     Engine::Shutdown();
     PlayerPrefs::Close();
     // Objects and assets go while their backends still exist.

@@ -31,7 +31,18 @@ InputState& S() {
     static InputState s;
     return s;
 }
+
+std::function<void(const QueuedInput&)>& Listener() {
+    static std::function<void(const QueuedInput&)> listener;
+    return listener;
 }
+
+void Tell(QueuedInput::Kind kind, int id, Vector2 px, const std::string& key = {}) {
+    if (Listener()) Listener()({kind, id, px, key});
+}
+}
+
+void Input::SetQueueListener(std::function<void(const QueuedInput&)> listener) { Listener() = std::move(listener); }
 
 int Input::touchCount() { return (int)S().touches.size(); }
 Touch Input::GetTouch(int index) { return S().touches.at(index); }
@@ -67,6 +78,7 @@ const std::vector<Touch>& Input::capturedTouches() { return S().capturedTouches;
 bool Input::CapturedKeyDown(const std::string& name) { return Holds(S().capturedKeys, name); }
 
 void Input::QueueFingerDown(int id, Vector2 px) {
+    Tell(QueuedInput::Kind::FingerDown, id, px);
     auto& f = S().fingers;
     auto it = f.find(id);
     if (it != f.end() && !it->second.up) { it->second.position = px; return; }   // already down
@@ -78,11 +90,13 @@ void Input::QueueFingerDown(int id, Vector2 px) {
 }
 
 void Input::QueueFingerMove(int id, Vector2 px) {
+    Tell(QueuedInput::Kind::FingerMove, id, px);
     auto it = S().fingers.find(id);
     if (it != S().fingers.end() && !it->second.up) it->second.position = px;
 }
 
 void Input::QueueFingerUp(int id, Vector2 px) {
+    Tell(QueuedInput::Kind::FingerUp, id, px);
     auto it = S().fingers.find(id);
     if (it == S().fingers.end() || it->second.up) return;
     it->second.position = px;
@@ -90,13 +104,17 @@ void Input::QueueFingerUp(int id, Vector2 px) {
 }
 
 void Input::QueueFingerCancel(int id) {
+    Tell(QueuedInput::Kind::FingerCancel, id, {});
     auto it = S().fingers.find(id);
     if (it == S().fingers.end()) return;
     it->second.up = true;
     it->second.canceled = true;
 }
 
-void Input::QueueKey(const std::string& name) { S().queuedKeys.push_back(name); }
+void Input::QueueKey(const std::string& name) {
+    Tell(QueuedInput::Kind::Key, 0, {}, name);
+    S().queuedKeys.push_back(name);
+}
 
 bool Input::IsFingerDown(int id) {
     auto it = S().fingers.find(id);

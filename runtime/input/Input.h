@@ -16,19 +16,30 @@
 //                                   whole press (on by default)
 //
 // Backends (the SDL window, the input script) queue raw events between
-// frames; the frame loop turns them into this frame's state at step 1.
+// frames; the frame loop turns them into this frame's state at step 1. A
+// queue listener hears each raw event as it is queued, whoever queued it.
 //
 // A screen of the platform's own drawn over the game (the desktop
 // leaderboard) captures the input: while captured, this frame's touches and
 // keys go to it alone, and the UI and the game see no touch, no mouse and no key.
 //   SetCaptured(on) / IsCaptured()
 //   capturedTouches() / CapturedKeyDown(name)
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/Math.h"
 
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
+
+// One raw event as a backend queued it, for a session recording.
+struct QueuedInput {
+    enum class Kind { FingerDown, FingerMove, FingerUp, FingerCancel, Key };
+    Kind kind = Kind::FingerDown;
+    int fingerId = 0;
+    Vector2 position;
+    std::string key;
+};
 
 struct Touch {
     int fingerId = 0;
@@ -57,6 +68,8 @@ public:
     static void QueueFingerCancel(int fingerId);
     static void QueueKey(const std::string& name);
     static bool IsFingerDown(int fingerId);
+    // Hears every event queued from here on (a session recording); empty: none.
+    static void SetQueueListener(std::function<void(const QueuedInput&)> listener);
 
     static void SetCaptured(bool on);
     static bool IsCaptured();

@@ -8,7 +8,14 @@
 // Exactly one of the actions runs, once, on the main thread: the chosen
 // button's, or dismissAction when the player closes the dialog without one.
 // An action may open the next dialog. Actions may be empty.
+//
+// Session recordings (class-wide, whichever facility is installed)
+//   SetAnswerListener(fn)      fn hears every answer (a button index, or -1 for a dismissal)
+//   AnswerAhead(answers)       the next dialogs are answered with these, in order, the moment
+//                              they open, as a player answered them in the recorded session;
+//                              none is shown
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +36,9 @@ public:
     void Show(const std::string& title, const std::string& message, std::vector<DialogButton> buttons,
               std::function<void()> dismissAction);
     nlohmann::json CallsAsJson() const { return record.AsJson(); }
+
+    static void SetAnswerListener(std::function<void(int buttonIndex)> listener);
+    static void AnswerAhead(std::deque<int> answers);
 
 protected:
     static constexpr int kDismissed = -1;

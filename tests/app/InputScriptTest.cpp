@@ -111,3 +111,20 @@ TEST_F(InputScriptTest, AVeryLongDragCostsOneEventNotOnePerFrame) {
     EXPECT_EQ(seen[0], "0:0@0,0 ");
     EXPECT_EQ(seen[2], "0:1@0,0 ") << "it has hardly moved after two of its frames";
 }
+
+TEST(InputScriptKeysAndSteps, AQuotedKeyNameKeepsItsSpacesAndAStepHoldsUntilTheNext) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("1 key \"ac back\"\n2 step 0.05\n4 step 0.1\n", "s.txt", error)) << error;
+    ScriptHooks none;
+    Input::Reset();
+    script.BeforeFrame(1, none);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyDown("ac back"));
+    EXPECT_EQ(script.StepSeconds(), 0) << "no step yet: the run's own";
+    for (auto [frame, step] : {std::pair{2, 0.05}, {3, 0.05}, {4, 0.1}, {5, 0.1}}) {
+        script.BeforeFrame(frame, none);
+        EXPECT_EQ(script.StepSeconds(), step) << frame;
+    }
+    Input::Reset();
+}

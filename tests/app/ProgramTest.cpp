@@ -176,3 +176,47 @@ TEST_F(Program, HelpAndVersionPrintWhatTheySayAndStartNothing) {
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output, std::string("blockpuzzle ") + BLOCKPUZZLE_VERSION + "\n");
 }
+
+TEST_F(Program, ARecordedSessionReplaysToTheSameDumpAndATamperedOneIsCaughtOut) {
+    // A first launch (the tutorial), touches, Escape into the pause screen and back, odd time steps.
+    WriteFile(dir / "script.txt", "1 step 0.02\n30 drag 0 360 270 360 640 20\n60 step 0.1\n80 key escape\n"
+                                  "90 key escape\n120 step 0.016\n");
+    std::string prefs = " --prefs " + Q(dir / "p.sqlite");
+    ProgramRun rec = Start("--headless --scene Game --frames 150 --input " + Q(dir / "script.txt") + prefs +
+                           " --record " + Q(dir / "s.rec") + " --dump " + Q(dir / "recorded.json"));
+    ASSERT_EQ(rec.status, 0) << rec.output;
+    ProgramRun replay = Start("--headless --replay " + Q(dir / "s.rec") + " --dump " + Q(dir / "replayed.json"));
+    ASSERT_EQ(replay.status, 0) << replay.output;
+    EXPECT_NE(replay.output.find("Replay: the same end as the recorded session"), std::string::npos) << replay.output;
+    EXPECT_EQ(ReadFile(dir / "recorded.json"), ReadFile(dir / "replayed.json"));
+
+    std::string text = ReadFile(dir / "s.rec");
+    size_t seed = text.find("# seed ");
+    ASSERT_NE(seed, std::string::npos) << text;
+    WriteFile(dir / "tampered.rec", text.replace(seed, 7, "# seed 9"));   // another hand is dealt
+    ProgramRun tampered = Start("--headless --replay " + Q(dir / "tampered.rec"));
+    EXPECT_EQ(tampered.status, 3) << tampered.output;
+    EXPECT_NE(tampered.output.find("Replay: the end differs from the recorded session's"), std::string::npos);
+}
+
+TEST_F(Program, AReplayNeverWritesOverPreferencesAndRefusesWhatIsNotARecording) {
+    WriteFile(dir / "p.sqlite", "the player's own");
+    WriteFile(dir / "s.rec", "# blockpuzzle recording 1\n# seed 1\n# scene Game\n# prefs {}\n1 quit\n");
+    ProgramRun r = Start("--headless --replay " + Q(dir / "s.rec") + " --prefs " + Q(dir / "p.sqlite"));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find("exists already"), std::string::npos) << r.output;
+    EXPECT_EQ(ReadFile(dir / "p.sqlite"), "the player's own");
+
+    const char* bad[][2] = {{"1 touch began 0 1 1\n", "not a recording"},
+                            {"# blockpuzzle recording 1\n# prefs [1]\n", "s.rec:2: the preferences are not a JSON object"},
+                            {"# blockpuzzle recording 1\n# seed x\n", "s.rec:2: the seed is not a whole number"},
+                            {"# blockpuzzle recording 1\n1 step -1\n", "s.rec:2: step needs a time step"}};
+    for (auto& [text, message] : bad) {
+        WriteFile(dir / "s.rec", text);
+        ProgramRun b = Start("--headless --replay " + Q(dir / "s.rec"));
+        EXPECT_EQ(b.status, 2) << text;
+        EXPECT_NE(b.output.find(message), std::string::npos) << b.output;
+    }
+    EXPECT_EQ(Start("--replay a --record b").status, 2);
+    EXPECT_EQ(Start("--replay a --seed 3").status, 2);
+}

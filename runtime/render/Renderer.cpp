@@ -47,6 +47,18 @@ bool MakeMemoryDevice() {
     return S().device != nullptr;
 }
 
+// The canvases by sortingOrder, with the overlay cameras' sprites between
+// them by depth; `screen` is the size the canvases are laid out for.
+void DrawCanvasesAndOverlays(RenderDevice& d, Vector2 screen) {
+    std::vector<Camera*> overlays = Camera::Overlays();
+    size_t next = 0;
+    auto drawOverlaysBelow = [&](int canvasOrder) {
+        for (; next < overlays.size() && overlays[next]->depth < canvasOrder; ++next) SpritePass::Draw(d, *overlays[next], screen);
+    };
+    CanvasPass::DrawAll(d, screen, drawOverlaysBelow);
+    drawOverlaysBelow(INT32_MAX);
+}
+
 // Draws the world and the canvases into the device's current target; `view`
 // maps the logical screen onto it.
 void DrawScene(RenderDevice& d, const RenderView& view, bool letterboxed) {
@@ -65,13 +77,7 @@ void DrawScene(RenderDevice& d, const RenderView& view, bool letterboxed) {
         d.SetView(view, false);
     }
     if (cam && !cam->targetTexture) SpritePass::Draw(d, *cam, logical);
-    std::vector<Camera*> overlays = Camera::Overlays();
-    size_t next = 0;
-    auto drawOverlaysBelow = [&](int canvasOrder) {
-        for (; next < overlays.size() && overlays[next]->depth < canvasOrder; ++next) SpritePass::Draw(d, *overlays[next], logical);
-    };
-    CanvasPass::DrawAll(d, logical, drawOverlaysBelow);
-    drawOverlaysBelow(INT32_MAX);
+    DrawCanvasesAndOverlays(d, logical);
 }
 
 // The engine walks its module list while it shuts down, so Shutdown frees
@@ -172,7 +178,7 @@ void Renderer::RenderCamera(Camera& camera) {
     // The device was taken above: the size change cannot make a new one.
     int screenW = Screen::width(), screenH = Screen::height();
     Screen::SetSize(target.width(), target.height());
-    if (camera.drawsScreenCanvases) CanvasPass::DrawAll(*d, size);
+    if (camera.drawsScreenCanvases) DrawCanvasesAndOverlays(*d, size);
     CanvasPass::DrawAll(*d, size, nullptr, &camera);
     Screen::SetSize(screenW, screenH);
     target.lastPixels = d->ReadPixels();

@@ -188,12 +188,7 @@ bool GameIsRunning() {
            InputHandler::instance && Camera::main();
 }
 
-size_t InterstitialsShown() {
-    size_t n = 0;
-    for (auto& call : Platform::ads().CallsAsJson())
-        if (call.is_string() && call.get<std::string>() == "interstitial.show") ++n;
-    return n;
-}
+size_t InterstitialsShown() { return Platform::ads().CallCount("interstitial.show"); }
 
 
 

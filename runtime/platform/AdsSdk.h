@@ -20,7 +20,8 @@
 //   ShowRewardedVideo()                 plays the loaded video
 // Recording and pacing
 //   Flush()                             waits until the SDK thread has delivered what it has queued
-//   CallsAsJson()                       every request above, in order ("banner.request", ...)
+//   CallsAsJson()                       the last requests above, in order ("banner.request", ...)
+//   CallCount(request)                  how many times that request was made in the run
 //
 // THREADS. Events arrive on a thread of the SDK's own, as a real SDK delivers
 // them: every listener runs off the main thread and must only do thread-safe
@@ -85,6 +86,7 @@ public:
     // from a listener it returns at once too, instead of waiting for itself.
     virtual void Flush() {}
     nlohmann::json CallsAsJson() const { return record.AsJson(); }
+    size_t CallCount(const std::string& request) const { return record.CountOf(request); }
 
 protected:
     virtual void DoRequestBanner(const std::string& adUnitId, AdPosition position) = 0;

@@ -2,13 +2,20 @@
 
 size_t CallRecord::Add(nlohmann::json entry) {
     std::lock_guard<std::mutex> lock(mutex);
+    if (entry.is_string()) ++textRequests[entry.get<std::string>()];
     entries.push_back(std::move(entry));
-    return entries.size() - 1;
+    if (entries.size() > kWindow) {
+        entries.pop_front();
+        ++dropped;
+    }
+    return dropped + entries.size() - 1;
 }
 
 void CallRecord::Update(size_t index, const std::string& key, nlohmann::json value) {
     std::lock_guard<std::mutex> lock(mutex);
-    if (index < entries.size() && entries[index].is_object()) entries[index][key] = std::move(value);
+    if (index < dropped || index - dropped >= entries.size()) return;
+    auto& entry = entries[index - dropped];
+    if (entry.is_object()) entry[key] = std::move(value);
 }
 
 nlohmann::json CallRecord::AsJson() const {
@@ -20,5 +27,11 @@ nlohmann::json CallRecord::AsJson() const {
 
 size_t CallRecord::Count() const {
     std::lock_guard<std::mutex> lock(mutex);
-    return entries.size();
+    return dropped + entries.size();
+}
+
+size_t CallRecord::CountOf(const std::string& request) const {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto found = textRequests.find(request);
+    return found == textRequests.end() ? 0 : found->second;
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "core/Log.h"
+#include "platform/CallRecord.h"
 #include "platform/Platform.h"
 #include "platform/ScriptedAds.h"
 #include "platform/ScriptedDialogs.h"
@@ -99,4 +100,25 @@ TEST_F(PlatformTest, TheDesktopSavesEachSharedPictureAsANewFileInTheDataFolderAn
     EXPECT_EQ(again["imageFile"], saved.string());
     EXPECT_EQ(again["imageWidth"], 300);
     fs::remove_all(dataDir.parent_path());
+}
+
+// Thousands of games each ask for adverts: the record keeps a window, so a
+// dump stays small, while the run's counts stay exact.
+TEST(CallRecordWindow, KeepsTheLastRequestsAndCountsEveryOne) {
+    CallRecord record;
+    const size_t total = 3 * CallRecord::kWindow + 5;
+    size_t firstDialog = 0, lastDialog = 0;
+    for (size_t i = 0; i < total; ++i) {
+        if (i == 0) firstDialog = record.Add(nlohmann::json{{"title", "first"}});
+        else if (i + 1 == total) lastDialog = record.Add(nlohmann::json{{"title", "last"}});
+        else record.Add(i % 2 ? "interstitial.show" : "banner.show");
+    }
+    EXPECT_EQ(record.Count(), total);
+    EXPECT_EQ(record.CountOf("interstitial.show") + record.CountOf("banner.show"), total - 2);
+    auto kept = record.AsJson();
+    ASSERT_EQ(kept.size(), CallRecord::kWindow);
+    record.Update(firstDialog, "answer", 0);   // long gone: nothing to change
+    record.Update(lastDialog, "answer", 1);
+    EXPECT_EQ(record.AsJson().back(), (nlohmann::json{{"title", "last"}, {"answer", 1}}));
+    EXPECT_EQ(record.AsJson().front(), kept.front());
 }

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzRuntime.h"
 #include "board/Grid.h"
 #include "core/Log.h"
 #include "core/Random.h"
@@ -35,27 +36,8 @@ namespace {
 constexpr const char* kRecoveryLine = "ERROR IN THE SAVED CONFIGURATION, RELOADING";
 
 bool StartGame() {
-    Debug::SetQuiet(true);
-    Application::SetHeadless(true);
-    Random::InitState(1);
-    Random::SetDeterministicBase(1);
-    Resources::SetAssetsDir(BLOCKPUZZLE_DEFAULT_ASSETS_DIR);
-    PlayerPrefs::Open(":memory:");
-    Platform::InstallScripted();
-    SceneManager::LoadSceneNow("Game");
-    Engine::RunFrame(1.0 / 60);
-    // libFuzzer leaves through exit(): the scene goes first, while everything
-    // it refers to still exists.
-    std::atexit([] {
-        RoutineScheduler::StopAll();
-        World::DestroyEverything();
-        PlayerPrefs::Close();
-    });
+    StartHeadlessRuntime();
     return true;
-}
-
-void Require(bool condition) {
-    if (!condition) __builtin_trap();
 }
 
 // Stores the three parts the way a damaged file could hold them.

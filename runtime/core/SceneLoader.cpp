@@ -233,7 +233,7 @@ Json SceneLoader::ParseJson(const std::string& text, const std::string& file) {
     };
     try {
         return Json::parse(text, limitDepth);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {   // a parse error, or a number past any double
         throw SceneFileError(file + ": not valid JSON (" + e.what() + ")");
     }
 }

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ChildProcess.h"
 #include "app/Autoplay.h"
 #include "platform/Platform.h"
 #include "prefs/PlayerPrefs.h"
@@ -179,4 +180,25 @@ TEST_F(SaveTrouble, ALockHeldDuringPlayKeepsTheFramesGoingAndNothingIsLostOnceRe
     EXPECT_FALSE(PlayerPrefs::SavesAreFailing());
     EXPECT_EQ(OtherProgram(path).Rows(), GameValues());
     EXPECT_GE(PlayerPrefs::GetInt("playTimes"), before);
+}
+
+// A file-size limit makes a write past it fail, which used to end the program
+// with SIGXFSZ; now it is a full disk like any other and every game is saved.
+TEST(SaveTroubleBinary, AFileSizeLimitIsAFullDiskNotTheEndOfTheProgram) {
+    const std::string prefs = ::testing::TempDir() + "fsize-limit.sqlite";
+    std::remove(prefs.c_str());
+    {
+        OtherProgram setup(prefs);
+        setup.Exec("CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL "
+                   "CHECK (kind IN ('int','float','string')), value NOT NULL)");
+        setup.Exec("INSERT INTO prefs VALUES ('TUTORIALCOMPLETED', 'int', 1)");
+    }
+    std::string out;
+    const int status = ChildProcess::Run(
+        {"/usr/bin/prlimit", "--fsize=40000", BLOCKPUZZLE_BINARY, "--headless", "--scene", "Game", "--autoplay", "30",
+         "--seed", "3", "--prefs", prefs},
+        &out);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_EQ(OtherProgram(prefs).Rows()["playTimes"], 30);
+    std::remove(prefs.c_str());
 }

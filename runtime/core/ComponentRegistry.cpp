@@ -14,7 +14,7 @@ void ComponentRegistry::Register(ComponentType type) {
     Table()[key] = std::move(type);
 }
 
-const ComponentType* ComponentRegistry::Find(const std::string& name) {
+const ComponentType* ComponentRegistry::Find(std::string_view name) {
     auto it = Table().find(name);
     return it == Table().end() ? nullptr : &it->second;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Component;
@@ -12,12 +13,13 @@ struct ComponentType {
     std::string name;
     int executionOrder = 0;
     std::function<std::unique_ptr<Component>()> create;
+    size_t size = 0;   // sizeof the class: a copy takes only the settings that live inside the component
 };
 
 class ComponentRegistry {
 public:
     static void Register(ComponentType type);
-    static const ComponentType* Find(const std::string& name);
+    static const ComponentType* Find(std::string_view name);
     static int ExecutionOrderOf(const char* name);
     static std::vector<std::string> Names();
 };
@@ -28,7 +30,7 @@ template <class T> struct ComponentRegistrar {
     ComponentRegistrar() {
         int order = 0;
         if constexpr (HasExecutionOrder<T>) order = T::executionOrder;
-        ComponentRegistry::Register({T::kTypeName, order, [] { return std::make_unique<T>(); }});
+        ComponentRegistry::Register({T::kTypeName, order, [] { return std::make_unique<T>(); }, sizeof(T)});
     }
 };
 

@@ -73,3 +73,21 @@ bool InvokeDescribedMethod(Object* target, const std::string& method, const Json
     invoke(target, args);
     return true;
 }
+
+Json& Fields::NoData() {
+    static thread_local Json none;
+    return none;
+}
+
+Fields Fields::Gathering(const void* owner, size_t size, FieldContext* c) {
+    Fields f(Mode::Gather, NoData(), c);
+    f.ownerBegin = static_cast<const char*>(owner);
+    f.ownerSize = size;
+    return f;
+}
+
+Fields Fields::Copying(const std::vector<GatheredField>& from, FieldContext* c) {
+    Fields f(Mode::Copy, NoData(), c);
+    f.copyFrom = &from;
+    return f;
+}

@@ -7,10 +7,16 @@
 //       f.Method("OnPlayButtonClick", &MainMenuGUI::OnPlayButtonClick);
 //   }
 //
-// The same call serves four uses, chosen by the mode:
-//   Load        JSON -> fields (scene files, templates, the second half of a copy)
-//   Save        fields -> JSON (the state dump, the first half of a copy)
+// The same call serves these uses, chosen by the mode:
+//   Load        JSON -> fields (scene files, templates)
+//   Save        fields -> JSON (the state dump)
+//   Gather      notes where each field of the original lives (the first half of a copy)
+//   Copy        copies the gathered fields value by value into the copy (its second half)
 //   FindMethod  looks a handler up by name, for events wired in scene data
+// A copy is the same as saving the original to JSON and loading it into the
+// copy, without the JSON: each codec's Copy gives what Load(Save(v)) gives.
+// A described value that does not live inside the original (a local made in
+// Describe) cannot be gathered; such a component is copied through JSON.
 // A scene or template file may also be held to rules on a field, which
 // loading a file checks (whether the field is given or left at its default)
 // and copies and dumps ignore:
@@ -20,6 +26,7 @@
 // a scene file names objects by path ("@Board/Container:GridPiecesContainer"),
 // a copy by instance id so references inside the copied tree can be remapped.
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <set>
@@ -51,6 +58,13 @@ public:
     virtual Json SaveRef(Object* target) = 0;         // null target gives JSON null
     virtual Object* LoadRef(const Json& value) = 0;   // throws FieldError when it names nothing
     virtual bool ChecksRules() const { return false; }   // files do; copies do not
+    // A copy: what LoadRef(SaveRef(target)) gives, without the JSON.
+    virtual Object* CopyRef(Object* target) { return target ? LoadRef(SaveRef(target)) : nullptr; }
+};
+
+// The copy's Describe did not walk the same fields as the original's.
+struct FieldCopyMismatch : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 // A reference that must name an object: without it the component cannot work.
@@ -64,10 +78,24 @@ template <class T, class = void> struct FieldCodec;
 
 class Fields {
 public:
-    enum class Mode { Load, Save, FindMethod };
+    enum class Mode { Load, Save, Gather, Copy, FindMethod };
     using Invoker = std::function<void(Object* target, const Json& args)>;
+    using CopyFunction = void (*)(const void* original, void* copy, FieldContext& context);
+    struct GatheredField {
+        const char* name;
+        const void* value;
+        CopyFunction copy;
+    };
 
     Fields(Mode m, Json& d, FieldContext* c) : mode(m), data(d), context(c) {}
+    // Gather: fields outside [owner, owner + ownerSize) make Gathered() false.
+    static Fields Gathering(const void* owner, size_t ownerSize, FieldContext* c);
+    // Copy: walks the copy's fields along a gathering of the original.
+    static Fields Copying(const std::vector<GatheredField>& from, FieldContext* c);
+    bool Gathered() const { return gatherComplete; }
+    const std::vector<GatheredField>& GatheredFields() const { return gathered; }
+    // Copy: every gathered field was met.
+    bool CopiedAll() const { return copyIndex == copyFrom->size(); }
 
     template <class T> Fields& operator()(const char* name, T& value);
     template <class T> Fields& operator()(const char* name, T& value, Required);
@@ -85,11 +113,19 @@ public:
 
 private:
     bool ChecksRules() const { return mode == Mode::Load && context && context->ChecksRules(); }
+    static Json& NoData();
+    template <class T> static void CopyField(const void* original, void* copy, FieldContext& c);
 
     Mode mode;
     Json& data;
     FieldContext* context;
     std::set<std::string> used;
+    const char* ownerBegin = nullptr;
+    size_t ownerSize = 0;
+    bool gatherComplete = true;
+    std::vector<GatheredField> gathered;
+    const std::vector<GatheredField>* copyFrom = nullptr;
+    size_t copyIndex = 0;
 };
 
 // Calls a handler described by `target` (a component, or a GameObject's
@@ -110,6 +146,7 @@ template <class T> concept Describable = requires(T& t, Fields& f) { t.Describe(
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
     static Json Save(const T& v, FieldContext&) { return v; }
+    static void Copy(const T& from, T& to, FieldContext&) { to = from; }
     static void Load(const Json& j, T& v, FieldContext&) {
         if constexpr (std::is_same_v<T, bool>) {
             if (j.is_boolean()) { v = j.get<bool>(); return; }
@@ -137,6 +174,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static Json Save(const T& v, FieldContext&) { return (int)v; }
+    static void Copy(const T& from, T& to, FieldContext&) { to = (T)(int)from; }
     static void Load(const Json& j, T& v, FieldContext&) {
         if (!j.is_number_integer()) throw FieldError("expected a whole number, found " + Excerpt(j));
         v = (T)j.get<int>();
@@ -145,6 +183,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
 
 template <> struct FieldCodec<std::string> {
     static Json Save(const std::string& v, FieldContext&) { return v; }
+    static void Copy(const std::string& from, std::string& to, FieldContext&) { to = from; }
     static void Load(const Json& j, std::string& v, FieldContext&) {
         if (!j.is_string()) throw FieldError("expected a text, found " + Excerpt(j));
         v = j.get<std::string>();
@@ -157,14 +196,17 @@ void LoadFloats(const Json& j, float* v, int minCount, int maxCount);
 template <> struct FieldCodec<Vector2> {
     static Json Save(const Vector2& v, FieldContext&) { return SaveFloats(&v.x, 2); }
     static void Load(const Json& j, Vector2& v, FieldContext&) { LoadFloats(j, &v.x, 2, 2); }
+    static void Copy(const Vector2& from, Vector2& to, FieldContext&) { to = from; }
 };
 template <> struct FieldCodec<Vector3> {
     static Json Save(const Vector3& v, FieldContext&) { return SaveFloats(&v.x, 3); }
     static void Load(const Json& j, Vector3& v, FieldContext&) { LoadFloats(j, &v.x, 2, 3); }
+    static void Copy(const Vector3& from, Vector3& to, FieldContext&) { to = from; }
 };
 template <> struct FieldCodec<Color> {
     static Json Save(const Color& v, FieldContext&) { return SaveFloats(&v.r, 4); }
     static void Load(const Json& j, Color& v, FieldContext&);   // [r,g,b(,a)] or "#RRGGBB(AA)"
+    static void Copy(const Color& from, Color& to, FieldContext&) { to = from; }
 };
 
 // A found object made to fit the field's type: a GameObject field takes the
@@ -215,13 +257,33 @@ template <class T> struct FieldCodec<Ref<T>> {
             r = t;
         }
     }
+    static void Copy(const Ref<T>& from, Ref<T>& to, FieldContext& c) {
+        T* target = from.get();
+        if (!target) { to = nullptr; return; }
+        if constexpr (std::is_base_of_v<Asset, T>) {
+            // A loaded resource is the one its path names; one made in code travels by identity.
+            if (!target->resourcePath.empty()) { to = target; return; }
+            to = dynamic_cast<T*>(c.CopyRef(target));
+        } else {
+            T* t = AdaptRef<T>(c.CopyRef(target));
+            if (!t) throw FieldError("a copied reference has no " + TypeNameOf());
+            to = t;
+        }
+    }
     static std::string TypeNameOf() {
         if constexpr (requires { T::kTypeName; }) return T::kTypeName;
         else return "object of the wanted type";
     }
 };
 
+template <class T> void CopyByCodec(const T& from, T& to, FieldContext& c);
+
 template <class T> struct FieldCodec<std::vector<T>> {
+    static void Copy(const std::vector<T>& from, std::vector<T>& to, FieldContext& c) {
+        to.clear();
+        to.resize(from.size());
+        for (size_t i = 0; i < from.size(); ++i) CopyByCodec(from[i], to[i], c);
+    }
     static Json Save(const std::vector<T>& v, FieldContext& c) {
         Json a = Json::array();
         for (auto& e : v) a.push_back(FieldCodec<T>::Save(e, c));
@@ -243,6 +305,19 @@ template <class T> struct FieldCodec<std::vector<T>> {
 
 // Plain records with a Describe of their own are nested JSON objects.
 template <class T> struct FieldCodec<T, std::enable_if_t<Describable<T> && !std::is_base_of_v<Object, T>>> {
+    static void Copy(const T& from, T& to, FieldContext& c) {
+        Fields gather = Fields::Gathering(&from, sizeof(T), &c);
+        const_cast<T&>(from).Describe(gather);
+        if (gather.Gathered()) {
+            try {
+                Fields copy = Fields::Copying(gather.GatheredFields(), &c);
+                to.Describe(copy);
+                if (copy.CopiedAll()) return;
+            } catch (const FieldCopyMismatch&) {
+            }
+        }
+        Load(Save(from, c), to, c);
+    }
     static Json Save(const T& v, FieldContext& c) {
         Json out = Json::object();
         Fields f(Fields::Mode::Save, out, &c);
@@ -259,7 +334,8 @@ template <class T> struct FieldCodec<T, std::enable_if_t<Describable<T> && !std:
     }
 };
 
-// Events: persistent listeners as [{"target": "@Path:Type", "method": "Name", "args": [...]}].
+// Events: copied through JSON, which also checks each listener's handler.
+// Persistent listeners as [{"target": "@Path:Type", "method": "Name", "args": [...]}].
 template <class... A> struct FieldCodec<Event<A...>> {
     static Json Save(const Event<A...>& e, FieldContext& c) {
         Json a = Json::array();
@@ -287,8 +363,34 @@ template <class... A> struct FieldCodec<Event<A...>> {
 
 // ---- Fields members -------------------------------------------------------
 
+// Load(Save(v)) through the codec's own Copy where it has one, else through JSON.
+template <class T> void CopyByCodec(const T& from, T& to, FieldContext& c) {
+    if constexpr (requires { FieldCodec<T>::Copy(from, to, c); }) {
+        FieldCodec<T>::Copy(from, to, c);
+    } else {
+        FieldCodec<T>::Load(FieldCodec<T>::Save(from, c), to, c);
+    }
+}
+
+template <class T> void Fields::CopyField(const void* original, void* copy, FieldContext& c) {
+    CopyByCodec(*static_cast<const T*>(original), *static_cast<T*>(copy), c);
+}
+
 template <class T> Fields& Fields::operator()(const char* name, T& value) {
-    if (mode == Mode::Save) {
+    if (mode == Mode::Gather) {
+        const char* at = reinterpret_cast<const char*>(&value);
+        if (at < ownerBegin || at + sizeof(T) > ownerBegin + ownerSize) gatherComplete = false;
+        gathered.push_back({name, &value, &CopyField<T>});
+    } else if (mode == Mode::Copy) {
+        if (copyIndex >= copyFrom->size()) throw FieldCopyMismatch(name);
+        const GatheredField& from = (*copyFrom)[copyIndex++];
+        if (from.copy != &CopyField<T> || std::strcmp(from.name, name) != 0) throw FieldCopyMismatch(name);
+        try {
+            from.copy(from.value, &value, *context);
+        } catch (const FieldError& e) {
+            throw FieldError(std::string("field \"") + name + "\": " + e.what());
+        }
+    } else if (mode == Mode::Save) {
         data[name] = FieldCodec<T>::Save(value, *context);
     } else if (mode == Mode::Load) {
         auto it = data.find(name);

@@ -225,10 +225,42 @@ public:
         auto it = map.find(id);
         return it != map.end() ? it->second : Object::FindByInstanceID(id);
     }
+    Object* CopyRef(Object* target) override {
+        if (!target) return nullptr;
+        uint64_t id = target->GetInstanceID();
+        auto it = map.find(id);
+        return it != map.end() ? it->second : Object::FindByInstanceID(id);
+    }
 };
 
+struct CopiedComponent {
+    Component* original;
+    Component* copy;
+    const ComponentType* type;
+};
+
+// Field by field when every setting lives inside the component, else
+// through JSON; both give the copy the same values.
+void CopySettings(const CopiedComponent& pair, CopyContext& ctx) {
+    Fields gather = Fields::Gathering(dynamic_cast<const void*>(pair.original), pair.type->size, &ctx);
+    pair.original->Describe(gather);
+    if (gather.Gathered()) {
+        try {
+            Fields copy = Fields::Copying(gather.GatheredFields(), &ctx);
+            pair.copy->Describe(copy);
+            if (copy.CopiedAll()) return;
+        } catch (const FieldCopyMismatch&) {
+        }
+    }
+    Json data = Json::object();
+    Fields save(Fields::Mode::Save, data, &ctx);
+    pair.original->Describe(save);
+    Fields load(Fields::Mode::Load, data, &ctx);
+    pair.copy->Describe(load);
+}
+
 GameObject* CopyStructure(GameObject* src, GameObject* parent, CopyContext& ctx,
-                          std::vector<std::pair<Component*, Component*>>& pairs) {
+                          std::vector<CopiedComponent>& pairs) {
     GameObject* dst = World::CreateObject(src->name, parent);
     A::SelfActive(dst) = src->activeSelf();
     A::HierarchyActive(dst) = src->activeSelf() && (!parent || parent->activeInHierarchy());
@@ -246,7 +278,7 @@ GameObject* CopyStructure(GameObject* src, GameObject* parent, CopyContext& ctx,
         Component* copy = World::AddComponent(dst, type->create());
         A::Enabled(copy) = c->enabled();
         ctx.map[c->GetInstanceID()] = copy;
-        pairs.push_back({c.get(), copy});
+        pairs.push_back({c.get(), copy, type});
     }
     for (Transform* child : st->Children()) CopyStructure(child->gameObject(), dst, ctx, pairs);
     return dst;
@@ -328,17 +360,11 @@ GameObject* World::Instantiate(GameObject* original, Transform* parent, bool wor
     if (!original) return nullptr;
     BeginBuild();
     CopyContext ctx;
-    std::vector<std::pair<Component*, Component*>> pairs;
+    std::vector<CopiedComponent> pairs;
     GameObject* copy = CopyStructure(original, nullptr, ctx, pairs);
     A::IsTemplate(copy) = false;
     copy->name = original->name + "(Clone)";
-    for (auto& [src, dst] : pairs) {
-        Json data = Json::object();
-        Fields save(Fields::Mode::Save, data, &ctx);
-        src->Describe(save);
-        Fields load(Fields::Mode::Load, data, &ctx);
-        dst->Describe(load);
-    }
+    for (auto& pair : pairs) CopySettings(pair, ctx);
     if (parent) copy->transform()->SetParent(parent, worldPositionStays);
     if (position) copy->transform()->SetPosition(*position);
     EndBuild();

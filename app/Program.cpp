@@ -29,6 +29,7 @@
 #include "platform/NativeDialogs.h"
 #include "platform/Platform.h"
 #include "prefs/PlayerPrefs.h"
+#include "render/Renderer.h"
 #include "render/Screen.h"
 #include "system/FramePacer.h"
 #include "system/UserDataFolder.h"
@@ -138,6 +139,7 @@ int RunDesktop(const Options& o, const Session& session) {
         if (script) script->BeforeFrame(frame, hooks);
         if (session.replay && script->StepSeconds() > 0) dt = script->StepSeconds();
         if (session.recorder) session.recorder->Step(dt);
+        int drawnBefore = Renderer::framesRendered();
         Engine::RunFrame(dt);
         if (Fatal::IsPending()) return Fail(Fatal::Message());
         if (script && script->AfterFrame(frame, hooks)) break;
@@ -147,7 +149,7 @@ int RunDesktop(const Options& o, const Session& session) {
             if (!Backends::SaveScreenshot(o.screenshotFile, err)) return Fail(err);
             screenshotTaken = true;
         }
-        pacer.Wait();
+        pacer.Wait(Renderer::framesRendered() != drawnBefore);   // an idle frame just sleeps
     }
     return 0;
 }

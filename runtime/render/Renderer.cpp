@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "engine/Engine.h"
 #include "render/Camera.h"
+#include "render/FrameSignature.h"
 #include "render/PngCodec.h"
 #include "render/RenderDevice.h"
 #include "render/RenderTexture.h"
@@ -22,6 +23,10 @@ struct State {
     bool installed = false;
     bool headless = true;
     int frames = 0;
+    bool skipUnchanged = false;    // a frame that would look as the last one is not drawn (windows)
+    bool redrawWanted = true;      // the window's picture was lost (shown, exposed, resized)
+    uint64_t lastSignature = 0;
+    int framesSkipped = 0;
     int deviceW = 0, deviceH = 0;
     std::string pendingScreenshot;
 };
@@ -116,6 +121,10 @@ bool Renderer::Install(bool headless) {
     Engine::AddModule(&module);
     S().installed = true;
     S().frames = 0;
+    S().framesSkipped = 0;
+    // Headless frames are drawn only when a screenshot wants them: always drawn then.
+    S().skipUnchanged = !S().headless;
+    S().redrawWanted = true;
     return true;
 }
 
@@ -136,6 +145,9 @@ void Renderer::OnWindowClosing() {
 bool Renderer::IsInstalled() { return S().installed; }
 bool Renderer::IsHeadless() { return S().headless; }
 int Renderer::framesRendered() { return S().frames; }
+int Renderer::framesSkipped() { return S().framesSkipped; }
+void Renderer::SetSkipUnchangedFrames(bool on) { S().skipUnchanged = on; }
+void Renderer::RedrawNextFrame() { S().redrawWanted = true; }
 
 RenderDevice* Renderer::Device() {
     bool sizeChanged = S().headless && (S().deviceW != Screen::width() || S().deviceH != Screen::height());
@@ -146,10 +158,22 @@ RenderDevice* Renderer::Device() {
 void Renderer::RenderFrame() {
     RenderDevice* d = Device();
     if (!d) return;
-    d->BeginScreen();
     Vector2 out = d->OutputSize(), logical = LogicalSize();
     RenderView view = RenderView::Fit(logical.x, logical.y, out.x, out.y);
     bool letterboxed = out.x != logical.x || out.y != logical.y;
+    bool mayskip = S().skipUnchanged && S().pendingScreenshot.empty();
+    if (mayskip) {
+        FrameSignature signature(out);
+        DrawScene(signature, view, letterboxed);
+        bool same = signature.Value() == S().lastSignature && !S().redrawWanted;
+        S().lastSignature = signature.Value();
+        S().redrawWanted = false;
+        if (same) {
+            ++S().framesSkipped;
+            return;
+        }
+    }
+    d->BeginScreen();
     DrawScene(*d, view, letterboxed);
     d->Present();
     ++S().frames;

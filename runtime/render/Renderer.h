@@ -18,7 +18,14 @@
 // Drawing now:
 //   Renderer::RenderFrame()           the screen, as the module does at step 7
 //   Renderer::RenderCamera(camera)    into camera.targetTexture (read back into its lastPixels)
-//   Renderer::framesRendered()
+//   Renderer::framesRendered() / framesSkipped()
+//
+// A quiet window: each window frame is first summed up (FrameSignature); one
+// that would look exactly as the frame on screen is not drawn, so an idle
+// window costs almost nothing, and the first frame that changes (a touch, a
+// motion, a counting score) is drawn at once.
+//   Renderer::SetSkipUnchangedFrames(on)   on when installed for a window, off headless (after Install)
+//   Renderer::RedrawNextFrame()            the window lost its picture (exposed, resized, shown)
 //
 // Screenshots (always the 720 x 1280 logical screen, whatever the window's size):
 //   Renderer::CaptureScreen()         RGBA8 rows from the top of the last drawn frame
@@ -43,6 +50,9 @@ public:
     static void RenderFrame();
     static void RenderCamera(Camera& camera);
     static int framesRendered();
+    static int framesSkipped();
+    static void SetSkipUnchangedFrames(bool on);
+    static void RedrawNextFrame();
 
     static std::vector<uint8_t> CaptureScreen();
     static bool SaveScreenshot(const std::string& file);

@@ -29,6 +29,7 @@ stop_game
 
 start_game --scene Game
 [ "$WIDTH" -eq 300 ] && [ "$HEIGHT" -eq 534 ] || { echo "came back at $WIDTH x $HEIGHT"; exit 1; }
+wait_for_log 'Scene "Game" loaded' 10
 sleep 1.5
 xdotool key Escape
 sleep 0.5

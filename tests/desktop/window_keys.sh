@@ -29,7 +29,7 @@ stop_game
 
 start_game --scene Game
 [ "$WIDTH" -eq 300 ] && [ "$HEIGHT" -eq 534 ] || { echo "came back at $WIDTH x $HEIGHT"; exit 1; }
-wait_for_log 'Scene "Game" loaded' 10
+for _ in $(seq 1 100); do [ "$(log_count "InputHandler ready")" -ge 3 ] && break; sleep 0.1; done   # this run's game is up
 sleep 1.5
 xdotool key Escape
 sleep 0.5

@@ -15,6 +15,7 @@
 #include "pieces/TetrimoSpawner.h"
 #include "render/Camera.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/GraphicRaycaster.h"
 
 REGISTER_COMPONENT(InputHandler)
 
@@ -34,6 +35,7 @@ void InputHandler::Update() {
         bool tracked = touch_Id != -1 && touch_Id == touch.fingerId;
         switch (touch.phase) {
             case TouchPhase::Began:
+                if (BeginsOnAScreen(touch.position)) break;
                 OnMouseButtonDown(Vector3(touch.position.x, touch.position.y, 0));
                 if (touch_Id == -1 && tetrimoToMove) {
                     touch_Id = touch.fingerId;
@@ -55,6 +57,12 @@ void InputHandler::Update() {
         }
     }
 }
+
+// The UI hands every touch on to the game as well, so the handler itself
+// leaves alone a finger that goes down on anything of the UI that takes
+// touches: a popup's or a menu's overlay, a window, a button. Its later moves
+// and its release are not tracked, so the board never sees that finger.
+bool InputHandler::BeginsOnAScreen(Vector2 screenPoint) { return GraphicRaycaster::Raycast(screenPoint) != nullptr; }
 
 void InputHandler::OnMouseButtonDown(Vector3 touchPos) {
     if (!ok || isDragging) return;

@@ -2,7 +2,9 @@
 // InputHandler: turns the touches of one finger into picks, drags and drops.
 //
 // Touches (every frame, in the order the platform lists them)
-//   began      OnMouseButtonDown; the finger is tracked if the press found a piece
+//   began      OnMouseButtonDown; the finger is tracked if the press found a piece; a
+//              finger that goes down on a UI element taking touches (a popup's or a
+//              menu's overlay, a window, a button) belongs to the UI and is ignored
 //   moved      OnDrag while the tracked finger holds a piece
 //   ended, cancelled   OnMouseButtonUp for the tracked finger, then no finger is tracked
 // Operations
@@ -38,6 +40,7 @@ public:
     void Update() override;
 
 private:
+    static bool BeginsOnAScreen(Vector2 screenPoint);
     void EndOfMove();
     void RefuseDrop();
 

@@ -32,13 +32,18 @@ void WatchVideoToGoon::Describe(Fields& f) {
 void WatchVideoToGoon::Start() { instance = GetComponent<WatchVideoToGoon>(); }
 
 void WatchVideoToGoon::WatchVideoToContinue() {
+    if (declined) return;   // the player has said no: the panel is on its way out
     if (CAdMobManager::s_oAdMobManager) CAdMobManager::s_oAdMobManager->ShowRewardBasedVideo();
 }
 
 void WatchVideoToGoon::CloseAndGameOver() {
-    if (hiding.IsRunning()) return;
-    hiding = StartCoroutine(hide());
+    if (declined) return;
+    declined = true;
+    StartCoroutine(hide());
 }
+
+// The answer holds until the panel comes in again (after a restart, in the same scene).
+void WatchVideoToGoon::OnEnable() { declined = false; }
 
 Routine WatchVideoToGoon::Show() {
     if (TavrinGameManager::instance) TavrinGameManager::instance->gameState = TavrinGameManager::GameState::gameover;

@@ -2,7 +2,8 @@
 // WatchVideoToGoon: the watch-video panel that offers the rewarded continue.
 // The screen manager slides its body and fades its overlay (GUIManager); this
 // component holds the panel's two buttons and the slide of its message.
-//   WatchVideoToContinue()   the watch button: the ads manager shows the rewarded video
+//   WatchVideoToContinue()   the watch button: the ads manager shows the rewarded video,
+//                            unless the player has declined and the panel is leaving
 //   CloseAndGameOver()       the decline button: starts hide() on the panel (once)
 //   hide()                   frame routine: the message slides (0, 0) -> (-300, 0), then the
 //                            screen manager hides the panel and ends the game
@@ -46,7 +47,10 @@ public:
 
     void Describe(Fields& f) override;
     void Start() override;
+    void OnEnable() override;
 
 private:
-    Coroutine hiding;   // the decline in progress: a second press starts no second end
+    // Declined since the panel last came in: until it is off, neither a second
+    // press nor the watch button starts anything.
+    bool declined = false;
 };

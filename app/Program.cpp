@@ -197,7 +197,9 @@ int Program::Main(int argc, char** argv) {
         if (o.headless) Screen::SetSize(replay->Header().screenWidth, replay->Header().screenHeight);
     }
     // A recorded or replayed session derives all its randomness from one seed.
-    uint64_t seed = o.seedGiven ? o.seed : 0;
+    // Headless runs without --seed are repeatable with seed 0; a player's game
+    // deals from the clock unless --seed asks for a repeatable one.
+    uint64_t seed = o.seedGiven ? o.seed : (o.headless ? 0 : Random::ClockSeed());
     if (replay) seed = replay->Header().seed;
     else if (!o.recordFile.empty() && !o.seedGiven) seed = std::random_device{}();
     bool deterministic = o.headless || o.seedGiven || replay || !o.recordFile.empty();

@@ -20,7 +20,7 @@
 
 bool Backends::Install(bool headless, const std::string& dataDir, std::string& error) {
     if (!headless && !Window::Open()) {
-        error = "no window can be opened here (is there a display? try --headless)";
+        error = "no display to open the game's window on (set DISPLAY, or run with --headless)";
         return false;
     }
     if (!headless) Window::KeepPlacementIn(dataDir + "/window.json");
@@ -36,6 +36,8 @@ bool Backends::Install(bool headless, const std::string& dataDir, std::string& e
     else Platform::InstallDesktop(dataDir);
     return true;
 }
+
+bool Backends::WindowMissing(bool headless) { return !headless && !Window::IsOpen(); }
 
 void Backends::Shutdown() {
     Platform::ads().Flush();

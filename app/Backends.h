@@ -10,6 +10,8 @@
 class Backends {
 public:
     static bool Install(bool headless, const std::string& dataDir, std::string& error);
+    // After a failed Install: it failed because the window could not be opened.
+    static bool WindowMissing(bool headless);
     static void Shutdown();
     static bool SaveScreenshot(const std::string& file, std::string& error);
     // The screen point of a UI element's centre, or of a collider's or object's centre.

@@ -36,13 +36,14 @@
 
 namespace {
 constexpr const char* kFirstScene = "Splash";
+constexpr int kExitNoDisplay = 1;
 constexpr int kExitFault = 2;
 constexpr int kExitDiverged = 3;   // a replay that did not come to its recording's end
 constexpr double kHeadlessStep = 1.0 / 60;
 
-int Fail(const std::string& message) {
+int Fail(const std::string& message, int status = kExitFault) {
     std::fprintf(stderr, "blockpuzzle: %s\n", message.c_str());
-    return kExitFault;
+    return status;
 }
 
 std::string PrefsFileFor(const Options& o) {
@@ -218,7 +219,8 @@ int Program::Main(int argc, char** argv) {
     session.replay = replay != nullptr;
     std::string firstScene = replay ? replay->Header().scene : (o.scene.empty() ? kFirstScene : o.scene);
     Application::SetPersistentDataPath(DataDirFor(o));
-    if (!Backends::Install(o.headless, Application::persistentDataPath(), error)) return Fail(error);
+    if (!Backends::Install(o.headless, Application::persistentDataPath(), error))
+        return Fail(error, Backends::WindowMissing(o.headless) ? kExitNoDisplay : kExitFault);
     StateDump::SetServicesSource([] { return Platform::ServicesAsJson(); });
     PlayerPrefs::Open(replay && o.prefsFile.empty() ? ":memory:" : PrefsFileFor(o));
     if (replay) {

@@ -169,12 +169,30 @@ Vector2 DisplayUsableSize() {
     if (SDL_GetDisplayUsableBounds(0, &r) != 0) return {};
     return {(float)r.w, (float)r.h};
 }
+
+// SDL falls back to a driver that shows nothing when no display answers; a
+// window there would run unseen for ever. Such a driver is taken only when
+// asked for by name (the tests' dummy driver).
+bool ShowsNothing(const char* driver) {
+    if (!driver) return true;
+    std::string name = driver;
+    if (name != "offscreen" && name != "dummy" && name != "evdev") return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !asked || name != asked;
+}
 }  // namespace
 
 bool Window::Open(const std::string& title, int width, int height) {
     if (S().window) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Debug::LogError(std::string("window: ") + SDL_GetError());
+        return false;
+    }
+    if (ShowsNothing(SDL_GetCurrentVideoDriver())) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        Debug::LogError(std::string("window: no display (SDL chose the \"") + (driver ? driver : "") +
+                        "\" video driver, which shows nothing)");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     if (width <= 0 || height <= 0) {

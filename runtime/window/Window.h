@@ -5,7 +5,9 @@
 //                               logical screen scaled down to fit the display (450 x 800
 //                               on most). Makes a hardware renderer, or a software one
 //                               when there is none. Adds the event pump (frame step 1).
-//                               False when no window can be made (no display).
+//                               False when no window can be made (no display), also
+//                               when SDL would fall back to a driver that shows nothing
+//                               (offscreen, dummy) that SDL_VIDEODRIVER did not name.
 //   Window::Close() / IsOpen()
 //   Window::NativeRenderer()    the SDL_Renderer, untyped: for the render backend only
 //   Window::PumpEvents()        what the module does each frame, before Input::BeginFrame

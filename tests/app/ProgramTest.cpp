@@ -18,8 +18,9 @@ struct ProgramRun {
     std::string output;   // standard output and error together
 };
 
-ProgramRun Start(const std::string& args) {
-    std::string cmd = std::string(BLOCKPUZZLE_BINARY) + " " + args + " 2>&1";
+// `launcher` comes before the program on the shell's line (an environment, a timeout).
+ProgramRun Start(const std::string& args, const std::string& launcher = "") {
+    std::string cmd = launcher + " " + std::string(BLOCKPUZZLE_BINARY) + " " + args + " 2>&1";
     ProgramRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -219,4 +220,13 @@ TEST_F(Program, AReplayNeverWritesOverPreferencesAndRefusesWhatIsNotARecording) 
     }
     EXPECT_EQ(Start("--replay a --record b").status, 2);
     EXPECT_EQ(Start("--replay a --seed 3").status, 2);
+}
+
+// Without a display the windowed game does not run unseen: it says so and stops.
+TEST_F(Program, TheWindowedGameWithoutADisplayExitsWithStatusOneAndSaysWhy) {
+    // No display of any kind, and no video driver asked for by name; the
+    // timeout ends a game that would run on unseen.
+    ProgramRun r = Start("--prefs " + Q(dir / "p.sqlite"), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("blockpuzzle: no display"), std::string::npos) << r.output;
 }

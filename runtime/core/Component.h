@@ -54,10 +54,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // Most components of a UI scene have no step of their own: the empty one
-    // marks the component the first time it runs, and the world skips it after.
-    virtual void Update() { noOwnUpdate = true; }
-    virtual void LateUpdate() { noOwnLateUpdate = true; }
+    // Most components of a UI scene have no step of their own; the world
+    // skips those, as their class's registration found (ComponentRegistry.h).
+    virtual void Update() {}
+    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -81,7 +81,7 @@ private:
     bool awoken = false;
     bool started = false;
     bool enabledNotified = false;   // OnEnable delivered and OnDisable not yet
-    bool noOwnUpdate = false, noOwnLateUpdate = false;
+    bool noOwnUpdate = false, noOwnLateUpdate = false;   // set when added, from its class
     int executionOrder = 0;
     uint64_t creationSeq = 0;
     int updateSlot = -1;

@@ -20,8 +20,13 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) {
 }
 
 int ComponentRegistry::ExecutionOrderOf(const char* name) {
+    const ComponentType* type = OfTypeName(name);
+    return type ? type->executionOrder : 0;
+}
+
+const ComponentType* ComponentRegistry::OfTypeName(const char* name) {
     auto it = Table().find(std::string_view(name));
-    return it == Table().end() ? 0 : it->second.executionOrder;
+    return it == Table().end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> ComponentRegistry::Names() {

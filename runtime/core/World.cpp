@@ -307,7 +307,10 @@ GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
 Component* World::AddComponent(GameObject* go, std::unique_ptr<Component> c) {
     Component* raw = c.get();
     A::Owner(raw) = go;
-    A::Order(raw) = ComponentRegistry::ExecutionOrderOf(raw->TypeName());
+    const ComponentType* type = ComponentRegistry::OfTypeName(raw->TypeName());
+    A::Order(raw) = type ? type->executionOrder : 0;
+    raw->noOwnUpdate = type && !type->ownUpdate;
+    raw->noOwnLateUpdate = type && !type->ownLateUpdate;
     A::Seq(raw) = W().nextCreationSeq++;
     A::Components(go).push_back(std::move(c));
     if (go->isTemplate()) return raw;

@@ -45,6 +45,22 @@ public:
 };
 REGISTER_COMPONENT(Spawner)
 
+// A step that also runs the base class's (empty) one is a step all the same.
+struct BaseCallingProbe : Component {
+    COMPONENT(BaseCallingProbe)
+public:
+    int updates = 0, lateUpdates = 0;
+    void Update() override {
+        Component::Update();
+        ++updates;
+    }
+    void LateUpdate() override {
+        Component::LateUpdate();
+        ++lateUpdates;
+    }
+};
+REGISTER_COMPONENT(BaseCallingProbe)
+
 std::vector<std::string> Only(const std::string& suffix) {
     std::vector<std::string> out;
     for (auto& c : calls)
@@ -141,4 +157,12 @@ TEST_F(Lifecycle, DisablingAComponentCallsOnDisableButKeepsItsObjectActive) {
     Frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable"}));
     EXPECT_TRUE(go->activeInHierarchy());
+}
+
+TEST_F(Lifecycle, AnUpdateThatCallsTheBaseOneRunsEveryFrame) {
+    GameObject* go = GameObject::Create("probe");
+    auto* probe = go->AddComponent<BaseCallingProbe>();
+    Frames(5);
+    EXPECT_EQ(probe->updates, 5);
+    EXPECT_EQ(probe->lateUpdates, 5);
 }

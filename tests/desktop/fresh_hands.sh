@@ -11,7 +11,7 @@ db.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (
 db.execute("INSERT INTO prefs VALUES ('TUTORIALCOMPLETED', 'int', 1)")
 db.commit()
 PY
-    start_game
+    start_game --scene Game
     sleep 1
     stop_game
     hands+=("$(pref LAST_SPAWNER_STATE)")
@@ -25,7 +25,7 @@ fi
 seeded=()
 for run in 1 2; do
     rm -f "$work"/p.sqlite* "$work/dump.json"
-    start_game --seed 7
+    start_game --scene Game --seed 7
     sleep 1
     stop_game
     seeded+=("$(pref LAST_SPAWNER_STATE)")

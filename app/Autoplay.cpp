@@ -22,6 +22,9 @@
 #include "platform/Platform.h"
 #include "prefs/PlayerPrefs.h"
 #include "render/Camera.h"
+#include "core/GameObject.h"
+#include "screens/GameOverPopup.h"
+#include "screens/InGameGUI.h"
 #include "screens/RestartButton.h"
 #include "core/Strings.h"
 
@@ -419,8 +422,11 @@ void Autoplay::WaitForEnd() {
     phase = Phase::WaitForPlay;
 }
 
-// What the restart button does after a game over.
+// What the game-over popup's restart button does: the popup leaves (its
+// overlay would take every touch of the next game), and a fresh game starts.
 void Autoplay::Restart() {
+    InGameGUI* hud = InGameGUI::instance;
+    if (hud && hud->gameOverPopup && hud->gameOverPopup->gameObject()->activeInHierarchy()) hud->gameOverPopup->Hide();
     RestartButton::StartFreshGame();
     scoreBaselineTaken = false;
     movesInGame = 0;

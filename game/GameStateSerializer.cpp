@@ -43,7 +43,8 @@ std::string FindBoardFault(const std::string& text, int cellsCount, const std::v
         return "the board text has " + std::to_string(entries.size()) + " entries for " + std::to_string(cellsCount) + " cells";
     for (size_t i = 0; i < entries.size(); ++i) {
         const std::string& e = entries[i];
-        bool emptyCell = e == "0,null";
+        // An empty cell is empty whatever name it was written with.
+        bool emptyCell = e.rfind("0,", 0) == 0 && e.find(',', 2) == std::string::npos;
         bool filledCell = e.rfind("1,", 0) == 0 && IsTemplateName(e.substr(2), templateNames);
         if (!emptyCell && !filledCell) return "board entry " + std::to_string(i) + " is \"" + e + "\"";
     }
@@ -53,17 +54,13 @@ std::string FindBoardFault(const std::string& text, int cellsCount, const std::v
 std::string FindHandFault(const std::string& text, int spawnPointsCount, const std::vector<std::string>& templateNames) {
     size_t longestName = LongestName(templateNames);
     if (text.size() > (size_t)(spawnPointsCount + 1) * (longestName + 1)) return "the hand text is too long";
-    std::vector<std::string> entries = SplitAt(text, ',');
-    // Two or more points: one entry each, each followed by ",", so one empty entry more.
-    size_t expected = spawnPointsCount >= 2 ? (size_t)spawnPointsCount + 1 : 1;
-    if (entries.size() != expected)
-        return "the hand text has " + std::to_string(entries.size()) + " entries for " + std::to_string(spawnPointsCount) +
+    // One entry per spawn point is all a restore needs: entries past the last
+    // point (the empty one after the last "," among them) are ignored, and an
+    // entry that names no template is an empty slot.
+    size_t entries = SplitAt(text, ',').size();
+    if (entries < (size_t)spawnPointsCount)
+        return "the hand text has " + std::to_string(entries) + " entries for " + std::to_string(spawnPointsCount) +
                " spawn points";
-    if (spawnPointsCount >= 2 && !entries.back().empty()) return "the hand text does not end with \",\"";
-    if (spawnPointsCount == 0) return entries[0].empty() ? std::string() : "the hand text names a piece without a spawn point";
-    for (int i = 0; i < spawnPointsCount; ++i)
-        if (entries[i] != "null" && !IsTemplateName(entries[i], templateNames))
-            return "hand entry " + std::to_string(i) + " is \"" + entries[i] + "\"";
     return {};
 }
 }  // namespace
@@ -116,13 +113,22 @@ std::vector<std::string> GameStateSerializer::LoadSpawnerConfiguration() {
     return SplitAt(PlayerPrefs::GetString(serializedSpawnerStatePrefString, "null"), ',');
 }
 
+std::vector<std::string> GameStateSerializer::LoadSpawnerConfiguration(const std::vector<std::string>& templateNames) {
+    std::vector<std::string> entries = LoadSpawnerConfiguration();
+    for (auto& entry : entries)
+        if (!IsTemplateName(entry, templateNames)) entry = "null";
+    return entries;
+}
+
 int GameStateSerializer::LoadLastScore() { return PlayerPrefs::GetInt(serializedCurrentScoreStatePrefString, 0); }
 
 std::string GameStateSerializer::FindSavedGameFault(int cellsCount, int spawnPointsCount,
                                                     const std::vector<std::string>& templateNames) {
     if (!HasString(serializedGridStatePrefString)) return "no board text";
     if (!HasString(serializedSpawnerStatePrefString)) return "no hand text";
-    if (!HasInt(serializedCurrentScoreStatePrefString)) return "no score";
+    // No score reads 0; a score stored as another kind is not the game's.
+    if (PlayerPrefs::HasKey(serializedCurrentScoreStatePrefString) && !HasInt(serializedCurrentScoreStatePrefString))
+        return "the score is not a number";
     std::string fault =
         FindBoardFault(PlayerPrefs::GetString(serializedGridStatePrefString), cellsCount, templateNames);
     if (fault.empty())

@@ -15,15 +15,22 @@
 // Loading (the shapes the board and the spawner accept)
 //   LoadGridConfiguration()                "LAST_GRID_STATE" split at ";", one configuration per part
 //   LoadSpawnerConfiguration()             "LAST_SPAWNER_STATE" split at ","; empty parts kept
+//   LoadSpawnerConfiguration(templateNames)   the same, with every entry that names no
+//                                          template read as an empty slot ("null")
 //   LoadLastScore()                        "LAST_SCORE"
 // Shape check (before anything is applied)
 //   FindSavedGameFault(cellsCount, spawnPointsCount, templateNames)   empty when the
-//                                          saved game has exactly the shape the saving writes
+//                                          saved game can be read as the saving means it
 //
 // LoadGridConfiguration builds configurations from the stored text as it is;
 // an entry without "," cannot become one. ResumeGameState therefore asks
 // FindSavedGameFault first and treats any fault like a saved cell naming a
-// missing template: the broken-save recovery.
+// missing template: the broken-save recovery. What can be read is restored as
+// it reads: an empty cell with a name ("0,<name>") is empty, a hand entry that
+// names no template (or nothing) is an empty slot, entries past the last spawn
+// point are ignored, a missing score is 0. Text the game cannot have written
+// (another flag than 0 or 1, a third part, too few entries, a value of
+// another kind, an absurd length) still takes the recovery.
 #include <string>
 #include <vector>
 
@@ -49,6 +56,7 @@ public:
 
     static std::vector<GridPieceConfiguration> LoadGridConfiguration();
     static std::vector<std::string> LoadSpawnerConfiguration();
+    static std::vector<std::string> LoadSpawnerConfiguration(const std::vector<std::string>& templateNames);
     static int LoadLastScore();
 
     static std::string FindSavedGameFault(int cellsCount, int spawnPointsCount,

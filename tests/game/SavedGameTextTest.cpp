@@ -5,6 +5,8 @@
 #include "board/Grid.h"
 #include "board/GridPiece.h"
 #include "board/GridPieceConfiguration.h"
+#include "core/GameObject.h"
+#include "pieces/Tetrimo.h"
 #include "game/GameStateSerializer.h"
 #include "game/ScoreHandler.h"
 #include "pieces/TetrimoSpawner.h"
@@ -34,11 +36,13 @@ TEST_F(SavedGameText, AFreshBoardReadsBackAsSixtyFourEmptyCells) {
     }
 }
 
+// (A restored game deals a used-up hand anew, so the pieces are taken away here.)
 TEST_F(SavedGameText, AUsedUpHandReadsBackWithAnEmptyLastEntry) {
-    SaveGame(EmptyBoardText(), "null,null,null,", 0);
     Launch();
     Frames(1);
+    for (int point = 0; point < 3; ++point) DestroyImmediate(PieceAt(point)->gameObject());
     EXPECT_EQ(GameStateSerializer::SerializeSpawnerState(TetrimoSpawner::instance), "null,null,null,");
+    PlayerPrefs::SetString(GameStateSerializer::serializedSpawnerStatePrefString, "null,null,null,");
     EXPECT_EQ(GameStateSerializer::LoadSpawnerConfiguration(), (std::vector<std::string>{"null", "null", "null", ""}));
 }
 

@@ -45,18 +45,12 @@ const BrokenSave kCases[] = {
     {"HugeBoardText", [] { SetGrid(std::string(4 << 20, ';')); }},
     {"BoardOfAnotherKind", [] { PlayerPrefs::SetInt(kGrid, 7); }},
     {"MissingBoard", [] { PlayerPrefs::DeleteKey(kGrid); }},
-    {"UnknownPieceInTheHand", [] { SetHand("No Such Piece,null,null,"); }},
-    {"ResourcePathInTheHand", [] { SetHand("../Sprites/block,null,null,"); }},
     {"HandShorterThanTheSpawnPoints", [] { SetHand("Square x1,null,"); }},
-    {"HandWithoutItsLastComma", [] { SetHand("Square x1,null,null"); }},
-    {"HandLongerThanTheSpawnPoints", [] { SetHand("Square x1,null,null,Square x1,"); }},
-    {"EmptyEntryInTheHand", [] { SetHand(",null,null,"); }},
     {"EmptyHandText", [] { SetHand(""); }},
     {"HugeHandText", [] { SetHand(std::string(1 << 20, 'x') + ",null,null,"); }},
     {"HandOfAnotherKind", [] { PlayerPrefs::SetFloat(kHand, 1.5f); }},
     {"MissingHand", [] { PlayerPrefs::DeleteKey(kHand); }},
     {"ScoreOfAnotherKind", [] { PlayerPrefs::SetString(kScore, "12"); }},
-    {"MissingScore", [] { PlayerPrefs::DeleteKey(kScore); }},
     {"NegativeScore", [] { PlayerPrefs::SetInt(kScore, -5); }},
 };
 

@@ -47,9 +47,8 @@ void TavrinGameManager::Start() { StartAndResume(); }
 void TavrinGameManager::StartAndResume() {
     StartGame(false, false);
     ResumeGameState();
-    // Only dims the restored pieces that fit nowhere; a restored position
-    // without a move stays in play until the player restarts.
-    Grid::instance->IsGameOver();
+    // The broken-save recovery clears the flag and reloads: nothing to go on with.
+    if (GameStateSerializer::HasToResumeGameState()) GoOnWithRestoredGame();
     if (TutorialManager::instance) TutorialManager::instance->ShowIfNeverAppeared();
 }
 
@@ -93,13 +92,28 @@ void TavrinGameManager::ResumeGameState() {
             (int)grid->gridPieces.size(), (int)spawner->tetrimoSpawnPoints.size(), spawner->SpawnableTetrimoNames());
         if (!fault.empty()) throw BoardConfigurationError(fault);
         grid->SetGridByConfiguration(GameStateSerializer::LoadGridConfiguration());
-        spawner->SetSpawnedTetrimosByConfiguration(GameStateSerializer::LoadSpawnerConfiguration());
+        spawner->SetSpawnedTetrimosByConfiguration(
+            GameStateSerializer::LoadSpawnerConfiguration(spawner->SpawnableTetrimoNames()));
         int score = GameStateSerializer::LoadLastScore();
         ScoreHandler::instance->score = score;
         ShowScoreAtOnce(score);
     } catch (const BoardConfigurationError&) {
         RecoverFromBrokenSave();
     }
+}
+
+// A restored game goes on as a move would leave it: an empty hand is dealt
+// anew (the deal saves, then checks the board after its slide-in), and a
+// position with no move takes the end-of-turn decision, the offer of a
+// continue or the game over, instead of waiting with every piece dimmed.
+void TavrinGameManager::GoOnWithRestoredGame() {
+    TetrimoSpawner* spawner = TetrimoSpawner::instance;
+    if (spawner->HasToSpawnNewTetrimos()) {
+        spawner->StartCoroutine(spawner->TetrimoSpawnRoutine(true, true));
+        return;
+    }
+    bool over = Grid::instance->IsGameOver();   // also dims the pieces that fit nowhere
+    if (over) Grid::DecideEndOfTurn(*this, true, 0);
 }
 
 void TavrinGameManager::RecoverFromBrokenSave() {

@@ -7,8 +7,9 @@
 //   ResetGame(resetScore, resetOneMoreChance)   start sound, hand and board emptied, playing screens
 //   ResumeGameState()                           the saved board, hand and score over the running game;
 //                                               a broken save logs, clears the resume flag, reloads
-//   StartAndResume()                            StartGame, ResumeGameState, the board's dimming pass
-//                                               and the tutorial's first-time check, in that order
+//   StartAndResume()                            StartGame, ResumeGameState, then the restored game goes
+//                                               on (an empty hand dealt anew; no move left: the end-of-turn
+//                                               decision) and the tutorial's first-time check, in that order
 // End of a game (frame routines; the caller starts them on its own component)
 //   GameOver(delay)                             0.8 s, no-more-moves popup, game-over popup, rate or
 //                                               interstitial, leaderboard report of a new best
@@ -50,6 +51,7 @@ private:
     void EndOfGameOffers();
     void ReportNewBest(int best);
     void RecoverFromBrokenSave();
+    void GoOnWithRestoredGame();
 
     // Rises with every StartGame. The end-of-game routines run on whichever
     // component found the end (the input handler, the board, the spawner, the

@@ -55,9 +55,9 @@ std::string FindHandFault(const std::string& text, int spawnPointsCount, const s
     size_t longestName = LongestName(templateNames);
     if (text.size() > (size_t)(spawnPointsCount + 1) * (longestName + 1)) return "the hand text is too long";
     // One entry per spawn point is all a restore needs: entries past the last
-    // point (the empty one after the last "," among them) are ignored, and an
-    // entry that names no template is an empty slot.
-    size_t entries = SplitAt(text, ',').size();
+    // point are ignored, and an entry that names no template is an empty slot.
+    // The empty part after a closing "," is no entry.
+    size_t entries = SplitAt(text, ',').size() - (!text.empty() && text.back() == ',' ? 1 : 0);
     if (entries < (size_t)spawnPointsCount)
         return "the hand text has " + std::to_string(entries) + " entries for " + std::to_string(spawnPointsCount) +
                " spawn points";

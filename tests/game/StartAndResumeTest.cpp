@@ -80,15 +80,15 @@ TEST_F(StartAndResume, APendingSavedGameComesBackWithItsScoreShownAtOnce) {
     EXPECT_EQ(PlayerPrefs::GetInt("NUMBEROFGAMES"), 1);
 }
 
-TEST_F(StartAndResume, ARestoredPositionWithoutAMoveIsDimmedAndStaysInPlay) {
+TEST_F(StartAndResume, ARestoredPositionWithoutAMoveIsDimmedAndEndsTheGame) {
     // Only 3 x 3 squares in hand, and no room for one anywhere on the checkerboard.
     SaveGame(BoardText(Checkerboard(), "Square x1"), "Square x3,Square x3,Square x3,", 5);
     Launch();
     Frames(120);
-    EXPECT_EQ(TavrinGameManager::instance->gameState, TavrinGameManager::GameState::game);
-    EXPECT_FALSE(Debug::HasLine("GAME OVER"));
     EXPECT_FLOAT_EQ(PieceAt(0)->tetrimoPieces[0]->spriteRenderer()->color.a, 0.5f);
-    EXPECT_EQ(PlayerPrefs::GetInt("LOAD_GAME_STATE"), 1);
+    EXPECT_EQ(TavrinGameManager::instance->gameState, TavrinGameManager::GameState::gameover);
+    EXPECT_TRUE(Debug::HasLine("GAME OVER"));
+    EXPECT_EQ(PlayerPrefs::GetInt("LOAD_GAME_STATE"), 0);
 }
 
 TEST_F(StartAndResume, ASavedCellNamingAMissingTemplateReloadsOnceIntoAFreshGame) {

@@ -10,11 +10,7 @@ class WatchVideoPanelAnswer : public ScreensTest, public ::testing::WithParamInt
 
 // Pressed while the message slides out (20 frames) and while the panel itself leaves (100).
 TEST_P(WatchVideoPanelAnswer, AfterNoThanksTheWatchButtonPlaysNoVideo) {
-    LaunchIntoLastMove();
-    Platform::scriptedAds()->Deliver("loaded");
-    Platform::scriptedAds()->Flush();
-    PlayTheLastMove();
-    Frames(60);
+    BringUpTheContinueOffer();
     Click("GUI/WatchVideoToGoon/Bg/DeclineButton");
     Frames(GetParam());
     ASSERT_TRUE(IsActive("GUI/WatchVideoToGoon/Bg/WatchButton"));

@@ -3,6 +3,8 @@
 #include "audio/SoundsManager.h"
 #include "core/GameObject.h"
 #include "core/Transform.h"
+#include "platform/Platform.h"
+#include "platform/ScriptedAds.h"
 #include "ui/EventSystem.h"
 #include "ui/RectTransform.h"
 
@@ -52,4 +54,12 @@ int ScreensTest::GameOverSoundsStarted() {
     if (now > gameOverSources) gameOverStarts += now - gameOverSources;
     gameOverSources = now;
     return gameOverStarts;
+}
+
+void ScreensTest::BringUpTheContinueOffer() {
+    LaunchIntoLastMove();
+    Platform::scriptedAds()->Deliver("loaded");
+    Platform::scriptedAds()->Flush();
+    PlayTheLastMove();
+    Frames(60);
 }

@@ -6,6 +6,7 @@
 //   IsActive(path)            the object is active in the hierarchy
 //   GameOverSoundsStarted()   game-over sounds started so far (each plays in its own source)
 //   Interstitials()           interstitials shown so far
+//   BringUpTheContinueOffer() a rewarded video loaded, the last move played, the watch-video panel in
 #include <string>
 
 #include "../game/GameTest.h"
@@ -23,6 +24,7 @@ protected:
     // Counts the game-over sources that appeared since the last call; call once per frame.
     int GameOverSoundsStarted();
     static int Interstitials() { return AdsCalls("interstitial.show"); }
+    void BringUpTheContinueOffer();
 
 private:
     int gameOverSources = 0;

@@ -95,11 +95,7 @@ INSTANTIATE_TEST_SUITE_P(, PanelHiddenAfterAContinue,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WatchVideoPanel, ASecondPressOfTheDeclineButtonEndsTheGameOnlyOnce) {
-    LaunchIntoLastMove();
-    Platform::scriptedAds()->Deliver("loaded");
-    Platform::scriptedAds()->Flush();
-    PlayTheLastMove();
-    Frames(60);
+    BringUpTheContinueOffer();
     Click("GUI/WatchVideoToGoon/Bg/DeclineButton");
     Click("GUI/WatchVideoToGoon/Bg/DeclineButton");
     for (int f = 0; f < 300; ++f) {

@@ -177,6 +177,7 @@ void Grid::LayoutOfCells(std::vector<float>& layout) const {
 
 PieceFitTable* Grid::FitTableForTheseCells() {
     if (gridPieces.empty() || gridPieces.size() > (size_t)PieceFitTable::kMaxCells) return nullptr;
+    if (layoutCheckedForTheseTests) return &fitTable;
     static thread_local std::vector<float> layout;
     LayoutOfCells(layout);
     if (layout.size() != fitTableLayout.size() ||

@@ -126,4 +126,5 @@ private:
     PieceFitTable fitTable;
     std::vector<float> fitTableLayout;   // what the cells' world positions were computed from
     void LayoutOfCells(std::vector<float>& layout) const;
+    bool layoutCheckedForTheseTests = false;   // inside IsGameOver: the cells do not move between its pieces
 };

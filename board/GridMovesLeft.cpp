@@ -28,6 +28,13 @@ void SetAlpha(Tetrimo* piece, float alpha) {
 bool Grid::IsGameOver() {
     bool result = true;
     if (!TetrimoSpawner::instance) return result;
+    // The cells' layout is checked once for the whole hand.
+    layoutCheckedForTheseTests = false;
+    struct LayoutCheckEnds {
+        bool& flag;
+        ~LayoutCheckEnds() { flag = false; }
+    } ends{layoutCheckedForTheseTests};
+    if (FitTableForTheseCells()) layoutCheckedForTheseTests = true;
     for (auto& slot : TetrimoSpawner::instance->spawnedTetrimos) {
         Tetrimo* piece = slot.get();
         if (!piece) continue;

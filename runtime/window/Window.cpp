@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <vector>
 
@@ -170,6 +171,23 @@ Vector2 DisplayUsableSize() {
     return {(float)r.w, (float)r.h};
 }
 
+// The logical screen takes the window's shape, at least 720 x 1280 with one
+// side matching, so a tall phone shape or a landscape window is filled by
+// the game (its cameras keep the design width, its canvases fit the
+// reference) instead of showing bars.
+void FollowWindowShape() {
+    constexpr float kDesignW = 720, kDesignH = 1280;
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(S().renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
+    float aspect = (float)ow / (float)oh;
+    int w = (int)kDesignW, h = (int)kDesignH;
+    if (aspect >= kDesignW / kDesignH) w = (int)std::lround(kDesignH * aspect);
+    else h = (int)std::lround(kDesignW / aspect);
+    // Within a pixel of the design shape is the design shape: no stray column.
+    if (std::abs(w - (int)kDesignW) <= 1 && std::abs(h - (int)kDesignH) <= 1) w = (int)kDesignW, h = (int)kDesignH;
+    if (w != Screen::width() || h != Screen::height()) Screen::SetSize(w, h);
+}
+
 // SDL falls back to a driver that shows nothing when no display answers; a
 // window there would run unseen for ever. Such a driver is taken only when
 // asked for by name (the tests' dummy driver).
@@ -218,6 +236,7 @@ bool Window::Open(const std::string& title, int width, int height) {
         return false;
     }
     SDL_SetWindowMinimumSize(S().window, 90, 160);
+    FollowWindowShape();
     RememberWindowedRect();
     Engine::AddModule(&module);
     return true;
@@ -277,4 +296,5 @@ void Window::PumpEvents() {
     if (!S().window) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
+    FollowWindowShape();
 }

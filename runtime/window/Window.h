@@ -8,6 +8,8 @@
 //                               False when no window can be made (no display), also
 //                               when SDL would fall back to a driver that shows nothing
 //                               (offscreen, dummy) that SDL_VIDEODRIVER did not name.
+//                               The logical screen (Screen) follows the window's shape:
+//                               at least 720 x 1280, one side matching, every frame.
 //   Window::Close() / IsOpen()
 //   Window::NativeRenderer()    the SDL_Renderer, untyped: for the render backend only
 //   Window::PumpEvents()        what the module does each frame, before Input::BeginFrame

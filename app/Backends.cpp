@@ -18,7 +18,8 @@
 #include "ui/RectTransform.h"
 #include "window/Window.h"
 
-bool Backends::Install(bool headless, const std::string& dataDir, std::string& error) {
+bool Backends::Install(bool headless, const std::string& dataDir, const HouseAdsSettings& houseAds,
+                       std::string& error) {
     if (!headless && !Window::Open()) {
         error = "no display to open the game's window on (set DISPLAY, or run with --headless)";
         return false;
@@ -32,8 +33,10 @@ bool Backends::Install(bool headless, const std::string& dataDir, std::string& e
     EventSystem::Install();
     Physics2D::Install();
     Audio::Install(headless);
+    // After the event system: the house adverts keep touches from the game
+    // once the UI has seen them, so their own close buttons still work.
     if (headless) Platform::InstallScripted();
-    else Platform::InstallDesktop(dataDir);
+    else Platform::InstallDesktop(dataDir, houseAds);
     return true;
 }
 

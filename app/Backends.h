@@ -6,10 +6,13 @@
 #include <string>
 
 #include "core/Math.h"
+#include "platform/HouseAds.h"
 
 class Backends {
 public:
-    static bool Install(bool headless, const std::string& dataDir, std::string& error);
+    // The window gets the house adverts with `houseAds`; headless runs the scripted SDK.
+    static bool Install(bool headless, const std::string& dataDir, const HouseAdsSettings& houseAds,
+                        std::string& error);
     // After a failed Install: it failed because the window could not be opened.
     static bool WindowMissing(bool headless);
     static void Shutdown();

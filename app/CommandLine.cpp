@@ -7,6 +7,8 @@
 #include "app/RunLimits.h"
 
 namespace {
+constexpr long long kMaxAdsDelayMs = 60000;
+
 bool ToInt(const std::string& s, long long& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
@@ -18,6 +20,7 @@ const char* CommandLine::Usage() {
            "                   [--headless --frames N] [--input SCRIPT] [--log FILE]\n"
            "                   [--dump FILE] [--screenshot FILE] [--autoplay GAMES]\n"
            "                   [--assets DIR] [--screen WxH] [--record FILE | --replay FILE]\n"
+           "                   [--ads-delay MS] [--ads-fail]\n"
            "                   [--help] [--version]\n";
 }
 
@@ -40,6 +43,8 @@ const char* CommandLine::Help() {
         "  --screen WxH        headless screen size (default 720x1280)\n"
         "  --record FILE       write the whole session to FILE, to be replayed exactly\n"
         "  --replay FILE       play a recorded session back (headless or in the window)\n"
+        "  --ads-delay MS      window: the house adverts take MS milliseconds to load (default 1000)\n"
+        "  --ads-fail          window: every house advert fails to load, as with no network\n"
         "  --help, --version   print this text, or the version\n"
         "\n"
         "Keys: Escape (or Back) goes back a screen and asks before quitting from the menu;\n"
@@ -84,6 +89,8 @@ std::optional<Options> CommandLine::Parse(int argc, char** argv, std::string& er
         else if (a == "--assets") { if (!value(o.assetsDir)) return std::nullopt; }
         else if (a == "--seed") { if (!number(n, 0, LLONG_MAX)) return std::nullopt; o.seed = (uint64_t)n; o.seedGiven = true; }
         else if (a == "--frames") { if (!number(n, 0, kMaxFrame)) return std::nullopt; o.frames = (int)n; }
+        else if (a == "--ads-delay") { if (!number(n, 0, kMaxAdsDelayMs)) return std::nullopt; o.adsDelayMs = (int)n; }
+        else if (a == "--ads-fail") o.adsFail = true;
         else if (a == "--autoplay") { if (!number(n, 1, kMaxAutoplayGames)) return std::nullopt; o.autoplayGames = (int)n; }
         else if (a == "--screen") {
             std::string v;
@@ -104,6 +111,10 @@ std::optional<Options> CommandLine::Parse(int argc, char** argv, std::string& er
     if (!o.dataDir.empty() && !o.prefsFile.empty()) { error = "give either --data-dir or --prefs, not both"; return std::nullopt; }
     if (o.frames >= 0 && !o.headless) { error = "--frames needs --headless"; return std::nullopt; }
     if (o.autoplayGames > 0 && !o.headless) { error = "--autoplay needs --headless"; return std::nullopt; }
+    if ((o.adsDelayMs >= 0 || o.adsFail) && o.headless) {
+        error = "--ads-delay and --ads-fail set the window's house adverts; headless runs script their ads";
+        return std::nullopt;
+    }
     if (!o.replayFile.empty()) {
         // A replay brings its own input, seed, first scene and preferences.
         if (!o.recordFile.empty()) { error = "give either --record or --replay, not both"; return std::nullopt; }

@@ -4,6 +4,7 @@
 //               [--headless --frames N] [--input SCRIPT] [--log FILE]
 //               [--dump FILE] [--screenshot FILE] [--autoplay GAMES]
 //               [--assets DIR] [--screen WxH] [--record FILE | --replay FILE]
+//               [--ads-delay MS] [--ads-fail]
 //               [--help] [--version]
 #include <cstdint>
 #include <optional>
@@ -26,6 +27,8 @@ struct Options {
     int screenWidth = 720, screenHeight = 1280;
     std::string recordFile;          // --record: writes the session for a replay
     std::string replayFile;          // --replay: plays a recording back
+    int adsDelayMs = -1;             // -1: the house adverts' own default
+    bool adsFail = false;            // every house advert fails to load
     bool help = false;
     bool version = false;
 };

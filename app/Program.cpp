@@ -59,6 +59,13 @@ std::string DataDirFor(const Options& o) {
     return UserDataFolder::Default();
 }
 
+HouseAdsSettings HouseAdsFor(const Options& o) {
+    HouseAdsSettings s;
+    if (o.adsDelayMs >= 0) s.loadDelaySeconds = o.adsDelayMs / 1000.0;
+    s.failLoads = o.adsFail;
+    return s;
+}
+
 // What drives a run besides the game: the input script (a replay's recording
 // is one) and the recorder of a recorded session.
 struct Session {
@@ -219,7 +226,7 @@ int Program::Main(int argc, char** argv) {
     session.replay = replay != nullptr;
     std::string firstScene = replay ? replay->Header().scene : (o.scene.empty() ? kFirstScene : o.scene);
     Application::SetPersistentDataPath(DataDirFor(o));
-    if (!Backends::Install(o.headless, Application::persistentDataPath(), error))
+    if (!Backends::Install(o.headless, Application::persistentDataPath(), HouseAdsFor(o), error))
         return Fail(error, Backends::WindowMissing(o.headless) ? kExitNoDisplay : kExitFault);
     StateDump::SetServicesSource([] { return Platform::ServicesAsJson(); });
     PlayerPrefs::Open(replay && o.prefsFile.empty() ? ":memory:" : PrefsFileFor(o));

@@ -16,6 +16,7 @@
 #include "FontOutline.h"
 #include "HandArt.h"
 #include "HowToPlayArt.h"
+#include "HouseAdArt.h"
 #include "IconArt.h"
 #include "MusicArt.h"
 #include "ShopArt.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     WriteHandSprite(sprites);
     WriteHowToPlaySprites(sprites);
     WriteShopSprites(sprites);
+    WriteHouseAdSprites(sprites, font);
 
     std::string sounds = (resources / "Sounds").string();
     int failures = sprites.Failures() + WriteEffectSounds(sounds) + WriteMusic(sounds) + WriteAppIcons(icons.string());

@@ -172,4 +172,10 @@ void Input::BeginFrame() {
     if (s.captured) HandToCapture(s);
 }
 
+void Input::DropTouchesOf(int fingerId) {
+    auto& t = S().touches;
+    t.erase(std::remove_if(t.begin(), t.end(), [fingerId](const Touch& x) { return x.fingerId == fingerId; }), t.end());
+    if (fingerId == 0) S().mouseDown = S().mouseHeld = S().mouseUp = false;
+}
+
 void Input::Reset() { S() = InputState(); }

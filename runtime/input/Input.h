@@ -75,6 +75,10 @@ public:
     static bool IsCaptured();
     static const std::vector<Touch>& capturedTouches();
     static bool CapturedKeyDown(const std::string& name);
+    // Something covering the whole screen (a full-screen advert) keeps a
+    // finger's touches of this frame from everything after it; finger 0 also
+    // takes the mouse button with it. Call at step 1, after BeginFrame.
+    static void DropTouchesOf(int fingerId);
 
     // Frame loop, step 1.
     static void BeginFrame();

@@ -46,12 +46,15 @@ void Platform::InstallScripted() {
              std::make_unique<ScriptedUrlOpener>()});
 }
 
-// The desktop ads SDK is not written yet: until then the desktop runs the
-// scripted one, which never loads a video unless told.
-void Platform::InstallDesktop(const std::string& dataDir) {
-    Install({std::make_unique<ScriptedAds>(), std::make_unique<DesktopGameServices>(),
+void Platform::InstallDesktop(const std::string& dataDir, const HouseAdsSettings& houseAds) {
+    Install({std::make_unique<HouseAds>(houseAds), std::make_unique<DesktopGameServices>(),
              std::make_unique<DesktopDialogs>(), std::make_unique<DesktopShare>(dataDir),
              std::make_unique<DesktopUrlOpener>()});
+}
+
+void Platform::InstallAds(std::unique_ptr<AdsSdk> sdk) {
+    Current().ads->Flush();
+    installed.ads = std::move(sdk);
 }
 
 ScriptedAds* Platform::scriptedAds() { return dynamic_cast<ScriptedAds*>(&ads()); }

@@ -9,8 +9,10 @@
 //   urls()                  the URL opener
 // Installing
 //   InstallScripted()       scripted facilities for headless runs and tests (fresh records)
-//   InstallDesktop(dataDir) local game services with their leaderboard screen, SDL dialogs,
-//                           URL opener and a share that saves to dataDir
+//   InstallDesktop(dataDir, houseAds)   the house adverts (HouseAds), local game services with
+//                           their leaderboard screen, SDL dialogs, URL opener and a share
+//                           that saves to dataDir
+//   InstallAds(sdk)         another ads SDK in place of the installed one (tests)
 // Script control (nullptr when the installed facility is not the scripted one)
 //   scriptedAds()  scriptedGameServices()  scriptedDialogs()
 // State dump
@@ -22,12 +24,14 @@
 // previous ads SDK is flushed first, so none of its listeners is running
 // while the facilities are swapped. Ad unit ids, leaderboard ids and store
 // addresses are the game's settings and are never kept here.
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "AdsSdk.h"
 #include "GameServices.h"
+#include "HouseAds.h"
 #include "NativeDialogs.h"
 #include "Share.h"
 #include "UrlOpener.h"
@@ -45,7 +49,8 @@ public:
     static UrlOpener& urls();
 
     static void InstallScripted();
-    static void InstallDesktop(const std::string& dataDir);
+    static void InstallDesktop(const std::string& dataDir, const HouseAdsSettings& houseAds = {});
+    static void InstallAds(std::unique_ptr<AdsSdk> sdk);
 
     static ScriptedAds* scriptedAds();
     static ScriptedGameServices* scriptedGameServices();

@@ -14,6 +14,42 @@ db.commit()
 PY
 }
 
+# store_pref KEY KIND VALUE: one more preference in $work's prefs (after last_move_saved)
+store_pref() {
+    python3 - "$work/p.sqlite" "$1" "$2" "$3" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+value = int(sys.argv[4]) if sys.argv[3] == "int" else sys.argv[4]
+db.execute("INSERT OR REPLACE INTO prefs VALUES (?, ?, ?)", (sys.argv[2], sys.argv[3], value))
+db.commit()
+PY
+}
+
+# last_move_saved: $work's prefs hold a saved game on the 11th game (score
+# 1240, best 1560, tutorial seen) whose only move is the single block into the
+# second cell of the top row; its hand is a single and two 3 x 3 squares
+last_move_saved() {
+    python3 - "$work/p.sqlite" <<'PY'
+import sqlite3, sys
+late = ("1,Vertical x2;0,null;0,null;1,L Left - Down x3;1,L Left - Down x3;1,L Right - Up x2;1,Vertical x2;"
+        "1,L Left - Down x3;1,Square x2;1,L Right - Up x2;1,Vertical x2;1,L Right - Up x2;1,Horizontal x5;0,null;"
+        "1,Square x1;1,Square x2;0,null;0,null;1,Vertical x2;1,Square x1;0,null;1,Horizontal x3;0,null;"
+        "1,L Left - Down x3;1,Vertical x2;1,Square x2;1,Vertical x4;0,null;1,L Right - Up x2;1,Horizontal x3;"
+        "0,null;1,Vertical x4;1,Horizontal x5;1,Horizontal x5;1,Vertical x2;1,L Left - Down x3;0,null;"
+        "1,Horizontal x3;1,Vertical x2;1,Horizontal x5;1,L Right - Up x2;1,Horizontal x3;0,null;0,null;"
+        "1,Horizontal x5;1,L Right - Up x2;1,Horizontal x5;0,null;0,null;1,Square x1;0,null;1,Horizontal x5;"
+        "1,Vertical x4;0,null;1,Horizontal x3;1,L Left - Down x3;1,Horizontal x3;0,null;0,null;1,Horizontal x3;"
+        "0,null;1,Vertical x4;0,null;1,Vertical x4")
+db = sqlite3.connect(sys.argv[1])
+db.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value NOT NULL)")
+db.executemany("INSERT INTO prefs VALUES (?, ?, ?)", [
+    ("playTimes", "int", 11), ("NUMBEROFGAMES", "int", 11), ("LAST_GRID_STATE", "string", late),
+    ("LAST_SPAWNER_STATE", "string", "Square x1,Square x3,Square x3,"), ("LAST_SCORE", "int", 1240),
+    ("LOAD_GAME_STATE", "int", 1), ("HIGHSCORE", "int", 1560), ("TUTORIALCOMPLETED", "int", 1)])
+db.commit()
+PY
+}
+
 # start_game [ARGS...]: the game in a window on $work's prefs, log and dump
 start_game() {
     "$BINARY" --prefs "$work/p.sqlite" --log "$work/log.txt" --dump "$work/dump.json" "$@" &

@@ -1,35 +1,17 @@
 # A whole game with the mouse: from the heads-up display through the pause
 # screen to the main menu, Play, the last move of a nearly full board, the
-# watch-video panel (a rewarded video is scripted as loaded), "No, thanks",
-# the game-over popup and Play again, which starts a fresh game. The game is
-# rated already, so the end of the game shows the interstitial rather than the
-# review dialog, whose message box would wait for an answer.
+# watch-video panel (the house video has loaded by then), "No, thanks",
+# the game-over popup, the house interstitial closed, and Play again, which
+# starts a fresh game. The game is rated already, so the end of the game
+# shows the interstitial rather than the review dialog, whose message box
+# would wait for an answer.
 
-# A saved game on the 11th game whose only move is the single block into the
-# second cell of the top row.
-python3 - "$work/p.sqlite" <<'PY'
-import sqlite3, sys
-late = ("1,Vertical x2;0,null;0,null;1,L Left - Down x3;1,L Left - Down x3;1,L Right - Up x2;1,Vertical x2;"
-        "1,L Left - Down x3;1,Square x2;1,L Right - Up x2;1,Vertical x2;1,L Right - Up x2;1,Horizontal x5;0,null;"
-        "1,Square x1;1,Square x2;0,null;0,null;1,Vertical x2;1,Square x1;0,null;1,Horizontal x3;0,null;"
-        "1,L Left - Down x3;1,Vertical x2;1,Square x2;1,Vertical x4;0,null;1,L Right - Up x2;1,Horizontal x3;"
-        "0,null;1,Vertical x4;1,Horizontal x5;1,Horizontal x5;1,Vertical x2;1,L Left - Down x3;0,null;"
-        "1,Horizontal x3;1,Vertical x2;1,Horizontal x5;1,L Right - Up x2;1,Horizontal x3;0,null;0,null;"
-        "1,Horizontal x5;1,L Right - Up x2;1,Horizontal x5;0,null;0,null;1,Square x1;0,null;1,Horizontal x5;"
-        "1,Vertical x4;0,null;1,Horizontal x3;1,L Left - Down x3;1,Horizontal x3;0,null;0,null;1,Horizontal x3;"
-        "0,null;1,Vertical x4;0,null;1,Vertical x4")
-db = sqlite3.connect(sys.argv[1])
-db.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value NOT NULL)")
-db.executemany("INSERT INTO prefs VALUES (?, ?, ?)", [
-    ("playTimes", "int", 11), ("NUMBEROFGAMES", "int", 11), ("LAST_GRID_STATE", "string", late),
-    ("LAST_SPAWNER_STATE", "string", "Square x1,Square x3,Square x3,"), ("LAST_SCORE", "int", 1240),
-    ("LOAD_GAME_STATE", "int", 1), ("HIGHSCORE", "int", 1560), ("TUTORIALCOMPLETED", "int", 1),
-    ("isRated", "int", 1)])
-db.commit()
-PY
-echo "20 ad loaded" > "$work/ads.txt"
+# A saved game whose only move is the single block into the second cell of
+# the top row.
+last_move_saved
+store_pref isRated int 1
 
-start_game --scene Game --input "$work/ads.txt"
+start_game --scene Game
 sleep 1
 tap 84 112          # pause
 sleep 0.6
@@ -45,7 +27,9 @@ sleep 4
 [ "$(log_count "Game services: score")" -eq 0 ] || { echo "the game ended without waiting for the panel"; exit 1; }
 tap 360 870         # NO, THANKS
 wait_for_log "Game services: score 1241 kept for" 10
-sleep 3             # the game-over popup fades in
+sleep 3             # the game-over popup fades in, then the interstitial covers it
+tap 612 238         # the interstitial's close button
+sleep 0.5
 tap 360 615         # PLAY AGAIN
 sleep 1.5
 stop_game

@@ -1,0 +1,48 @@
+#include "HouseAdScreen.h"
+
+#include "HouseAdView.h"
+#include "HouseAds.h"
+#include "core/GameObject.h"
+#include "core/Log.h"
+#include "core/Resources.h"
+#include "core/World.h"
+#include "input/Input.h"
+
+HouseAdScreen::HouseAdScreen(HouseAds& owner, std::string name) : sdk(owner), templateName(std::move(name)) {
+    Engine::AddModule(this);
+}
+
+HouseAdScreen::~HouseAdScreen() { Engine::RemoveModule(this); }
+
+void HouseAdScreen::AfterInput() {
+    EnsureView();
+    GateTouches();
+}
+
+void HouseAdScreen::EnsureView() {
+    if (view || templateMissing) return;
+    GameObject* original = Resources::Load<GameObject>(templateName);
+    GameObject* copy = original ? Instantiate(original) : nullptr;
+    HouseAdView* found = copy ? copy->GetComponentInChildren<HouseAdView>(true) : nullptr;
+    if (!found) {
+        Debug::LogError("Ads: the house adverts' screen \"" + templateName + "\" is missing; no advert will show");
+        if (copy) World::DestroyImmediate(copy);
+        templateMissing = true;
+        return;
+    }
+    copy->name = original->name;   // found by the same path in every run
+    DontDestroyOnLoad(copy);
+    view = found;
+}
+
+void HouseAdScreen::GateTouches() {
+    bool covered = sdk.Covering() != HouseAds::Cover::none;
+    std::vector<Touch> touches = Input::touches();
+    for (const Touch& t : touches) {
+        bool lifted = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        if (covered && t.phase == TouchPhase::Began) heldOnCover.insert(t.fingerId);
+        bool held = heldOnCover.count(t.fingerId) > 0;
+        if (held || (covered && !lifted)) Input::DropTouchesOf(t.fingerId);
+        if (held && lifted) heldOnCover.erase(t.fingerId);
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+// HouseAdScreen: the main thread's side of the house adverts, an engine
+// module at frame step 1.
+//   - Puts the adverts' screen (the HouseAdView template) into the world once
+//     a scene exists, kept across scene loads.
+//   - While a full-screen advert covers the screen, keeps the touches from the
+//     game: a finger that goes down on the cover is dropped until it lifts;
+//     a finger already down when the cover came keeps only its release, so
+//     the game sees every press it saw begin end.
+// It runs after the UI's pointer events (the SDK is installed after the event
+// system), so the cover's own close button still gets its click: the cover's
+// backdrop is the topmost raycast target and takes every other press.
+#include <set>
+#include <string>
+
+#include "core/Ref.h"
+#include "engine/Engine.h"
+
+class HouseAds;
+class HouseAdView;
+
+class HouseAdScreen final : public EngineModule {
+public:
+    HouseAdScreen(HouseAds& sdk, std::string templateName);
+    ~HouseAdScreen() override;
+    void AfterInput() override;
+
+private:
+    void EnsureView();
+    void GateTouches();
+
+    HouseAds& sdk;
+    std::string templateName;
+    Ref<HouseAdView> view;
+    bool templateMissing = false;   // logged once
+    std::set<int> heldOnCover;      // fingers that went down on a cover
+};

@@ -32,3 +32,13 @@ sqlite3 "$TMP/shop.sqlite" "INSERT INTO prefs VALUES ('SPECIALPOINTS','int',420)
 "$BIN" --headless --scene Game --prefs "$TMP/shop.sqlite" --input "$DIR/screens-shop.txt"
 # The splash as the game opens, its bar part filled.
 "$BIN" --headless --prefs "$TMP/menus.sqlite" --frames 5 --screenshot docs/screenshots/splash.png
+
+# The house adverts belong to the window (headless runs script their ads), so
+# these three run in a window under Xvfb, with loads that take no time.
+window() { xvfb-run -a -s "-screen 0 800x1000x24" "$BIN" --scene Game --ads-delay 0 "$@"; }
+prefs "$TMP/banner.sqlite" "$MID" "L Left - Down x3,Horizontal x3,Square x2," 460
+window --prefs "$TMP/banner.sqlite" --input "$DIR/house-banner.txt"
+prefs "$TMP/interstitial.sqlite" "$MID" "L Left - Down x3,Horizontal x3,Square x2," 460
+window --prefs "$TMP/interstitial.sqlite" --input "$DIR/house-interstitial.txt"
+prefs "$TMP/house-video.sqlite" "$LATE" "Square x1,Square x3,Square x3," 1240
+window --prefs "$TMP/house-video.sqlite" --input "$DIR/house-video.txt"

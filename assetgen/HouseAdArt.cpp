@@ -1,5 +1,6 @@
 #include "HouseAdArt.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,49 +76,52 @@ Image Banner(const FontOutline& font) {
     return image;
 }
 
-Image Interstitial(const FontOutline& font) {
+// A full-screen advert: the card, its headline, what it shows and the "AD" tag.
+Image FullScreenCard(const FontOutline& font, Color from, Color to, const std::string& headline, const Rect& headlineBox,
+                     const std::function<void(Painter&, int w, int h)>& content) {
     const int w = 600, h = 900;
     Image image(w, h);
     Painter painter(image);
-    Rect card{10, 10, 580, 880};
-    Card(painter, card, Hex(0x4A5BFF), Hex(0x8E3CE0));
-    Words(painter, font, "NEW BLOCK STYLES", {70, 90, 460, 80}, w, h, Palette::ink);
-    BlockShelf(painter, {105, 230}, 78, 4, 5);
-    Words(painter, font, "UNLOCK THEM WITH GEMS", {80, 590, 440, 54}, w, h, Palette::ink);
-    Rect pill{150, 700, 300, 96};
-    painter.Shadow(Sdf::RoundBox(pill, 48), {0, 6}, 5.0f, Gray(0.0f, 0.35f));
-    painter.Fill(Sdf::RoundBox(pill, 48), Paints::Vertical(pill.y, pill.Bottom(), Lighten(Palette::green, 0.2f),
-                                                            Darken(Palette::green, 0.15f)));
-    Words(painter, font, "SHOP", pill.Inset(24), w, h, Darken(Palette::green, 0.6f));
+    Card(painter, {10, 10, 580, 880}, from, to);
+    Words(painter, font, headline, headlineBox, w, h, Palette::ink);
+    content(painter, w, h);
     AdTag(painter, font, {40, 36}, w, h);
     return image;
 }
 
+Image Interstitial(const FontOutline& font) {
+    return FullScreenCard(font, Hex(0x4A5BFF), Hex(0x8E3CE0), "NEW BLOCK STYLES", {70, 90, 460, 80},
+                          [&](Painter& painter, int w, int h) {
+        BlockShelf(painter, {105, 230}, 78, 4, 5);
+        Words(painter, font, "UNLOCK THEM WITH GEMS", {80, 590, 440, 54}, w, h, Palette::ink);
+        Rect pill{150, 700, 300, 96};
+        painter.Shadow(Sdf::RoundBox(pill, 48), {0, 6}, 5.0f, Gray(0.0f, 0.35f));
+        painter.Fill(Sdf::RoundBox(pill, 48), Paints::Vertical(pill.y, pill.Bottom(), Lighten(Palette::green, 0.2f),
+                                                                Darken(Palette::green, 0.15f)));
+        Words(painter, font, "SHOP", pill.Inset(24), w, h, Darken(Palette::green, 0.6f));
+    });
+}
+
+// The "picture" of the video: a little board with one line lit up, behind a play button.
 Image Video(const FontOutline& font) {
-    const int w = 600, h = 900;
-    Image image(w, h);
-    Painter painter(image);
-    Rect card{10, 10, 580, 880};
-    Card(painter, card, Hex(0x1F8FD6), Hex(0x3A3FC4));
-    Words(painter, font, "GEMS UNLOCK NEW BLOCKS", {60, 90, 480, 64}, w, h, Palette::ink);
-    // The "picture" of the video: a little board with one line lit up.
-    Rect screen{80, 190, 440, 440};
-    painter.Fill(Sdf::RoundBox(screen, 24), Palette::boardPanel);
-    const float cell = 52;
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c) {
-            Rect r8 = Rect{screen.x + 12 + c * cell, screen.y + 12 + r * cell, cell, cell}.Inset(3.0f);
-            bool filled = r == 4 || (r > 4 && (r * 3 + c) % 4 != 0) || (r == 3 && c % 3 == 1);
-            if (filled) DrawBlock(painter, r8, r == 4 ? Palette::yellow : BlockColours()[(r + c) % 7]);
-            else painter.Fill(Sdf::RoundBox(r8, 8), Palette::cellFace);
-        }
-    Vec2 centre{300, 410};
-    painter.Shadow([&](Vec2 p) { return Sdf::Circle(p, centre, 74); }, {0, 6}, 6.0f, Gray(0.0f, 0.45f));
-    painter.Fill([&](Vec2 p) { return Sdf::Circle(p, centre, 74); }, Gray(1.0f, 0.92f));
-    painter.Fill([&](Vec2 p) { return Sdf::Polygon(p, {{274, 366}, {274, 454}, {346, 410}}) - 6.0f; },
-                 Palette::ribbon);
-    AdTag(painter, font, {40, 36}, w, h);
-    return image;
+    return FullScreenCard(font, Hex(0x1F8FD6), Hex(0x3A3FC4), "GEMS UNLOCK NEW BLOCKS", {60, 90, 480, 64},
+                          [](Painter& painter, int, int) {
+        Rect screen{80, 190, 440, 440};
+        painter.Fill(Sdf::RoundBox(screen, 24), Palette::boardPanel);
+        const float cell = 52;
+        for (int r = 0; r < 8; ++r)
+            for (int c = 0; c < 8; ++c) {
+                Rect r8 = Rect{screen.x + 12 + c * cell, screen.y + 12 + r * cell, cell, cell}.Inset(3.0f);
+                bool filled = r == 4 || (r > 4 && (r * 3 + c) % 4 != 0) || (r == 3 && c % 3 == 1);
+                if (filled) DrawBlock(painter, r8, r == 4 ? Palette::yellow : BlockColours()[(r + c) % 7]);
+                else painter.Fill(Sdf::RoundBox(r8, 8), Palette::cellFace);
+            }
+        Vec2 centre{300, 410};
+        painter.Shadow([&](Vec2 p) { return Sdf::Circle(p, centre, 74); }, {0, 6}, 6.0f, Gray(0.0f, 0.45f));
+        painter.Fill([&](Vec2 p) { return Sdf::Circle(p, centre, 74); }, Gray(1.0f, 0.92f));
+        painter.Fill([](Vec2 p) { return Sdf::Polygon(p, {{274, 366}, {274, 454}, {346, 410}}) - 6.0f; },
+                     Palette::ribbon);
+    });
 }
 
 }  // namespace

@@ -178,4 +178,9 @@ void Input::DropTouchesOf(int fingerId) {
     if (fingerId == 0) S().mouseDown = S().mouseHeld = S().mouseUp = false;
 }
 
+void Input::DropKey(const std::string& name) {
+    auto& k = S().keysThisFrame;
+    k.erase(std::remove(k.begin(), k.end(), name), k.end());
+}
+
 void Input::Reset() { S() = InputState(); }

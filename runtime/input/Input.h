@@ -79,6 +79,7 @@ public:
     // finger's touches of this frame from everything after it; finger 0 also
     // takes the mouse button with it. Call at step 1, after BeginFrame.
     static void DropTouchesOf(int fingerId);
+    static void DropKey(const std::string& name);   // the same for a key pressed this frame
 
     // Frame loop, step 1.
     static void BeginFrame();

@@ -17,6 +17,7 @@ HouseAdScreen::~HouseAdScreen() { Engine::RemoveModule(this); }
 void HouseAdScreen::AfterInput() {
     EnsureView();
     GateTouches();
+    GateBackKeys();
 }
 
 void HouseAdScreen::EnsureView() {
@@ -45,4 +46,14 @@ void HouseAdScreen::GateTouches() {
         if (held || (covered && !lifted)) Input::DropTouchesOf(t.fingerId);
         if (held && lifted) heldOnCover.erase(t.fingerId);
     }
+}
+
+void HouseAdScreen::GateBackKeys() {
+    if (sdk.Covering() == HouseAds::Cover::none) return;
+    bool back = false;
+    for (const char* key : {"escape", "ac back"}) {
+        back = back || Input::GetKeyDown(key);
+        Input::DropKey(key);
+    }
+    if (back) sdk.CloseCover();
 }

@@ -6,7 +6,9 @@
 //   - While a full-screen advert covers the screen, keeps the touches from the
 //     game: a finger that goes down on the cover is dropped until it lifts;
 //     a finger already down when the cover came keeps only its release, so
-//     the game sees every press it saw begin end.
+//     the game sees every press it saw begin end. Escape and the back key
+//     close the cover, as a phone's back button closes an advert, and do not
+//     reach the game either.
 // It runs after the UI's pointer events (the SDK is installed after the event
 // system), so the cover's own close button still gets its click: the cover's
 // backdrop is the topmost raycast target and takes every other press.
@@ -28,6 +30,7 @@ public:
 private:
     void EnsureView();
     void GateTouches();
+    void GateBackKeys();
 
     HouseAds& sdk;
     std::string templateName;

@@ -134,11 +134,13 @@ TEST_F(HouseAdsInGame, NoTouchReachesTheGameWhileACardCoversTheScreen) {
     Click("GUI/InGameGUI/PauseButton");
     EXPECT_FALSE(IsActive("GUI/PauseGUI")) << "the buttons below get no press";
 
-    Click("HouseAds/Interstitial/CloseButton");
+    // Escape closes the card (as a phone's back button does) and goes no further.
+    Input::QueueKey("escape");
+    Frames(1);
     Platform::ads().Flush();
     Frames(1);
     EXPECT_FALSE(IsActive(kInterstitial));
-    EXPECT_EQ(Platform::scriptedAds(), nullptr);
+    EXPECT_FALSE(IsActive("GUI/PauseGUI"));
     PlayTheLastMove();
     EXPECT_TRUE(CellAt(0, 1)->isFilled) << "play goes on once the card is closed";
 }

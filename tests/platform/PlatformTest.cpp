@@ -77,11 +77,12 @@ TEST_F(PlatformTest, ScriptedSignInSucceedsUnlessToldOtherwiseAndReportsNeedIt) 
     EXPECT_EQ(answers, (std::vector<bool>{false, true, true, false}));
 }
 
-TEST_F(PlatformTest, TheDesktopSavesEachSharedPictureAsANewFileInTheDataFolderAndKeepsScriptedAds) {
+TEST_F(PlatformTest, TheDesktopSavesEachSharedPictureAsANewFileInTheDataFolderAndShowsHouseAdverts) {
     fs::path dataDir = fs::temp_directory_path() / ("platform_test_" + std::to_string(getpid())) / "data";
     Debug::ClearRecent();
     Platform::InstallDesktop(dataDir.string());
-    EXPECT_NE(Platform::scriptedAds(), nullptr);
+    EXPECT_EQ(Platform::scriptedAds(), nullptr);
+    EXPECT_NE(HouseAds::Installed(), nullptr);
     EXPECT_EQ(Platform::scriptedGameServices(), nullptr) << "the local player's own game services";
     EXPECT_EQ(Platform::scriptedDialogs(), nullptr);
 

@@ -18,7 +18,9 @@ wait_for_log "GAME CAN CONTINUE" 5
 sleep 1.5               # the panel slides away
 # One 3 x 3 square into the cleared lines; which lines were drawn is up to
 # chance, so try a spot in each band (a drop that does not fit glides back).
-for spot in "270 555" "270 675" "270 795" "390 555" "510 555"; do
+# The square's bottom row floats 115 pixels above the finger: each spot puts
+# it over rows 0-2, 2-4 or 4-6 of columns 1-3, or rows 0-2 of columns 3-5 or 5-7.
+for spot in "270 616" "270 736" "270 856" "390 616" "510 616"; do
     drag 360 1010 $spot
     sleep 0.4
 done

@@ -2,10 +2,7 @@
 
 #include "HouseAdView.h"
 #include "HouseAds.h"
-#include "core/GameObject.h"
-#include "core/Log.h"
-#include "core/Resources.h"
-#include "core/World.h"
+#include "PlatformScreen.h"
 #include "input/Input.h"
 
 HouseAdScreen::HouseAdScreen(HouseAds& owner, std::string name) : sdk(owner), templateName(std::move(name)) {
@@ -22,18 +19,8 @@ void HouseAdScreen::AfterInput() {
 
 void HouseAdScreen::EnsureView() {
     if (view || templateMissing) return;
-    GameObject* original = Resources::Load<GameObject>(templateName);
-    GameObject* copy = original ? Instantiate(original) : nullptr;
-    HouseAdView* found = copy ? copy->GetComponentInChildren<HouseAdView>(true) : nullptr;
-    if (!found) {
-        Debug::LogError("Ads: the house adverts' screen \"" + templateName + "\" is missing; no advert will show");
-        if (copy) World::DestroyImmediate(copy);
-        templateMissing = true;
-        return;
-    }
-    copy->name = original->name;   // found by the same path in every run
-    DontDestroyOnLoad(copy);
-    view = found;
+    view = PlatformScreen::Open<HouseAdView>(templateName, "Ads");
+    templateMissing = !view;   // logged once; no advert will show
 }
 
 void HouseAdScreen::GateTouches() {

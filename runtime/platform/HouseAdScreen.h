@@ -1,8 +1,8 @@
 #pragma once
 // HouseAdScreen: the main thread's side of the house adverts, an engine
 // module at frame step 1.
-//   - Puts the adverts' screen (the HouseAdView template) into the world once
-//     a scene exists, kept across scene loads.
+//   - Opens the adverts' screen (the HouseAdView template, a PlatformScreen)
+//     once a scene exists, kept across scene loads.
 //   - While a full-screen advert covers the screen, keeps the touches from the
 //     game: a finger that goes down on the cover is dropped until it lifts;
 //     a finger already down when the cover came keeps only its release, so

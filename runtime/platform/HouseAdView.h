@@ -1,5 +1,5 @@
 #pragma once
-// HouseAdView: the screen of the house adverts (assets/Resources/HouseAds.json),
+// HouseAdView: the screen of the house adverts (assets/Resources/Platform/HouseAds.json),
 // drawn by the game's own UI above every other canvas. Each frame it shows
 // what the house SDK has on screen:
 //   banner              the strip at the bottom, while the banner is loaded and not hidden

@@ -42,7 +42,7 @@ class HouseAdScreen;
 struct HouseAdsSettings {
     double loadDelaySeconds = 1.0;
     bool failLoads = false;
-    std::string screenTemplate = "HouseAds";
+    std::string screenTemplate = "Platform/HouseAds";
 };
 
 class HouseAds : public AdsSdk {

@@ -11,6 +11,7 @@
 #include "core/SceneManager.h"
 #include "core/Time.h"
 #include "core/World.h"
+#include "platform/PlatformScreen.h"
 #include "prefs/PlayerPrefs.h"
 #include "render/Camera.h"
 #include "render/Screen.h"
@@ -78,7 +79,9 @@ Json StateDump::Capture() {
     Camera* cam = Camera::main();
     DumpContext ctx;
     Json objects = Json::array();
-    World::ForEachObject([&](GameObject* go) { objects.push_back(ObjectEntry(go, cam, ctx)); });
+    World::ForEachObject([&](GameObject* go) {
+        if (!PlatformScreen::Holds(go)) objects.push_back(ObjectEntry(go, cam, ctx));
+    });
     d["objects"] = objects;
     d["prefs"] = PlayerPrefs::AllAsJson();
     d["services"] = servicesSource ? servicesSource() : Json::object();

@@ -6,11 +6,18 @@
 //   PlatformScreen::Open<T>(templatePath, logPrefix)   a copy named after its template, kept
 //                                                      across scene loads; its T, or null with a
 //                                                      logged line when the template is missing
+//   PlatformScreen::Holds(object)                      the object belongs to such a screen: the
+//                                                      state dump leaves them out, as they are the
+//                                                      platform's and not the game's (a headless
+//                                                      replay of a window session has none)
 #include <string>
+#include <vector>
 
 #include "core/GameObject.h"
 #include "core/Log.h"
+#include "core/Ref.h"
 #include "core/Resources.h"
+#include "core/Transform.h"
 #include "core/World.h"
 
 class PlatformScreen {
@@ -24,6 +31,22 @@ public:
         GameObject* screen = Instantiate(original);
         screen->name = original->name;
         DontDestroyOnLoad(screen);
+        std::erase_if(Screens(), [](const Ref<GameObject>& s) { return !s; });
+        Screens().push_back(screen);
         return screen->GetComponent<T>();
+    }
+
+    static bool Holds(GameObject* object) {
+        Transform* top = object->transform();
+        while (top->parent()) top = top->parent();
+        for (const Ref<GameObject>& s : Screens())
+            if (s.get() == top->gameObject()) return true;
+        return false;
+    }
+
+private:
+    static std::vector<Ref<GameObject>>& Screens() {
+        static std::vector<Ref<GameObject>> screens;
+        return screens;
     }
 };

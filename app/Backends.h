@@ -13,6 +13,9 @@ public:
     // The window gets the house adverts with `houseAds`; headless runs the scripted SDK.
     static bool Install(bool headless, const std::string& dataDir, const HouseAdsSettings& houseAds,
                         std::string& error);
+    static bool Install(bool headless, const std::string& dataDir, std::string& error) {
+        return Install(headless, dataDir, HouseAdsSettings{}, error);
+    }
     // After a failed Install: it failed because the window could not be opened.
     static bool WindowMissing(bool headless);
     static void Shutdown();

@@ -26,7 +26,7 @@ void BM_GameFrameDuringADrag(benchmark::State& state) {
     PlayerPrefs::Open(":memory:");
     PlayerPrefs::SetInt("TUTORIALCOMPLETED", 1);   // a returning player: no tutorial boards
     std::string error;
-    if (!Backends::Install(true, "", HouseAdsSettings{}, error)) {
+    if (!Backends::Install(true, "", error)) {
         state.SkipWithError(error.c_str());
         return;
     }

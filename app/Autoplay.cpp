@@ -20,6 +20,7 @@
 #include "pieces/TetrimoSpawnPoint.h"
 #include "pieces/TetrimoSpawner.h"
 #include "platform/Platform.h"
+#include "game/PrefsKeys.h"
 #include "prefs/PlayerPrefs.h"
 #include "render/Camera.h"
 #include "core/GameObject.h"
@@ -203,7 +204,7 @@ void CheckSavedGame(std::vector<std::string>& faults) {
         if (cell->isFilled && std::find(names.begin(), names.end(), cell->tetrimoPieceThatFillsMeName) == names.end())
             faults.push_back("cell" + cell->name() + " names no template: \"" + cell->tetrimoPieceThatFillsMeName + "\"");
 
-    auto entries = SplitAt(PlayerPrefs::GetString(GameStateSerializer::serializedGridStatePrefString), ';');
+    auto entries = SplitAt(PrefsKeys::savedGridState.Get(), ';');
     if (entries.size() != grid->gridPieces.size()) {
         faults.push_back("the saved board has " + std::to_string(entries.size()) + " entries");
     } else {
@@ -224,7 +225,7 @@ void CheckSavedGame(std::vector<std::string>& faults) {
     }
 
     auto& points = TetrimoSpawner::instance->tetrimoSpawnPoints;
-    auto hand = SplitAt(PlayerPrefs::GetString(GameStateSerializer::serializedSpawnerStatePrefString), ',');
+    auto hand = SplitAt(PrefsKeys::savedSpawnerState.Get(), ',');
     for (size_t i = 0; i < points.size(); ++i) {
         Tetrimo* piece = points[i]->assignedTetrimo;
         std::string present = piece ? piece->name() : "null";
@@ -233,7 +234,7 @@ void CheckSavedGame(std::vector<std::string>& faults) {
             break;
         }
     }
-    int saved = PlayerPrefs::GetInt(GameStateSerializer::serializedCurrentScoreStatePrefString, -1);
+    int saved = PlayerPrefs::HasKey(PrefsKeys::savedScore.key) ? PrefsKeys::savedScore.Get() : -1;
     if (saved != ScoreHandler::instance->score)
         faults.push_back("saved score " + std::to_string(saved) + ", score " + std::to_string(ScoreHandler::instance->score));
 }
@@ -242,7 +243,7 @@ void CheckSavedGame(std::vector<std::string>& faults) {
 // Autoplay plays the game, not the tutorial: it starts as a returning player
 // (before the first frame, so the scene's start already sees it).
 Autoplay::Autoplay(int games) : gamesWanted(games), rng(Random::ClockSeed()) {
-    PlayerPrefs::SetInt("TUTORIALCOMPLETED", 1);
+    PrefsKeys::tutorialCompleted.Set(1);
 }
 
 bool Autoplay::Done() const { return phase == Phase::Finished; }

@@ -3,6 +3,7 @@
 #include "audio/SoundsManager.h"
 #include "core/Fields.h"
 #include "core/GameObject.h"
+#include "game/PrefsKeys.h"
 #include "prefs/PlayerPrefs.h"
 #include "screens/ButtonImage.h"
 #include "ui/Button.h"
@@ -19,16 +20,15 @@ void SoundButton::Describe(Fields& f) {
 void SoundButton::Awake() { button = GetComponent<Button>(); }
 
 void SoundButton::Start() {
-    std::string s = PlayerPrefs::GetString("audioEnabled", "-1");
-    bool on = s == "-1" || s == "1";
+    bool on = PrefsKeys::audioEnabled.Get() == "1";
     Show(on);
-    PlayerPrefs::SetString("audioEnabled", on ? "1" : "0");
+    PrefsKeys::audioEnabled.Set(on ? "1" : "0");
 }
 
 void SoundButton::OnClick() {
-    bool on = PlayerPrefs::GetString("audioEnabled", "") != "1";
+    bool on = PrefsKeys::audioEnabled.Get() != "1";
     Show(on);
-    PlayerPrefs::SetString("audioEnabled", on ? "1" : "0");
+    PrefsKeys::audioEnabled.Set(on ? "1" : "0");
 }
 
 void SoundButton::Show(bool soundOn) {

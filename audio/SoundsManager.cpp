@@ -3,7 +3,7 @@
 #include "core/Fields.h"
 #include "core/GameObject.h"
 #include "core/World.h"
-#include "prefs/PlayerPrefs.h"
+#include "game/PrefsKeys.h"
 
 REGISTER_COMPONENT(SoundsManager)
 
@@ -20,7 +20,7 @@ void SoundsManager::Awake() { instance = this; }
 
 void SoundsManager::Update() {
     // Only an explicit "0" mutes: a missing preference means sound on.
-    AudioListener::SetVolume(PlayerPrefs::GetString("audioEnabled", "") == "0" ? 0.0f : 1.0f);
+    AudioListener::SetVolume(PrefsKeys::audioEnabled.Get() == "0" ? 0.0f : 1.0f);
 }
 
 void SoundsManager::PlayButtonSound() { PlayByIndex(0); }

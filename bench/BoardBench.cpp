@@ -19,6 +19,7 @@
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoPiece.h"
 #include "pieces/TetrimoSpawner.h"
+#include "game/PrefsKeys.h"
 #include "prefs/PlayerPrefs.h"
 #include "render/Camera.h"
 
@@ -27,7 +28,7 @@ namespace {
 void LoadBoard() {
     Debug::SetQuiet(true);
     PlayerPrefs::Open(":memory:");
-    PlayerPrefs::SetInt("TUTORIALCOMPLETED", 1);   // a returning player: no tutorial boards
+    PrefsKeys::tutorialCompleted.Set(1);   // a returning player: no tutorial boards
     Resources::SetAssetsDir(BLOCKPUZZLE_DEFAULT_ASSETS_DIR);
     Random::InitState(1);
     GameObject* camera = GameObject::Create("Main Camera");

@@ -18,6 +18,7 @@
 #include "engine/Engine.h"
 #include "physics/Physics2D.h"
 #include "platform/Platform.h"
+#include "game/PrefsKeys.h"
 #include "prefs/PlayerPrefs.h"
 #include "render/Renderer.h"
 #include "render/Screen.h"
@@ -32,7 +33,7 @@ void LoadGame() {
     Application::SetHeadless(true);
     Resources::SetAssetsDir(BLOCKPUZZLE_DEFAULT_ASSETS_DIR);
     PlayerPrefs::Open(":memory:");
-    PlayerPrefs::SetInt("TUTORIALCOMPLETED", 1);   // the tutorial's own boards would hide the clear
+    PrefsKeys::tutorialCompleted.Set(1);   // the tutorial's own boards would hide the clear
     Platform::InstallScripted();
     Random::InitState(3);
     Random::SetDeterministicBase(3);

@@ -16,6 +16,7 @@
 #include "core/World.h"
 #include "engine/Engine.h"
 #include "input/Input.h"
+#include "game/PrefsKeys.h"
 #include "prefs/PlayerPrefs.h"
 #include "render/Renderer.h"
 
@@ -24,7 +25,7 @@ void BM_GameFrameDuringADrag(benchmark::State& state) {
     Debug::SetQuiet(true);
     Resources::SetAssetsDir(BLOCKPUZZLE_DEFAULT_ASSETS_DIR);
     PlayerPrefs::Open(":memory:");
-    PlayerPrefs::SetInt("TUTORIALCOMPLETED", 1);   // a returning player: no tutorial boards
+    PrefsKeys::tutorialCompleted.Set(1);   // a returning player: no tutorial boards
     std::string error;
     if (!Backends::Install(true, "", error)) {
         state.SkipWithError(error.c_str());

@@ -23,6 +23,7 @@
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoPiece.h"
 #include "pieces/TetrimoSpawner.h"
+#include "game/PrefsKeys.h"
 #include "prefs/PlayerPrefs.h"
 #include "render/Camera.h"
 
@@ -47,7 +48,7 @@ void BM_ReleaseFrameOfADropClearingARow(benchmark::State& state) {
     std::string prefs = chosen ? chosen : "/tmp/blockpuzzle-release-frame-bench.sqlite";
     for (const char* suffix : {"", "-wal", "-shm"}) std::remove((prefs + suffix).c_str());
     PlayerPrefs::Open(prefs);
-    PlayerPrefs::SetInt("TUTORIALCOMPLETED", 1);   // a returning player: no tutorial boards
+    PrefsKeys::tutorialCompleted.Set(1);   // a returning player: no tutorial boards
     std::string error;
     if (!Backends::Install(true, "", error)) {
         state.SkipWithError(error.c_str());

@@ -18,6 +18,7 @@
 #include "core/World.h"
 #include "game/ScoreHandler.h"
 #include "pieces/Tetrimo.h"
+#include "game/PrefsKeys.h"
 #include "prefs/PlayerPrefs.h"
 #include "render/SpriteRenderer.h"
 
@@ -60,9 +61,9 @@ void Grid::Awake() {
     gridPiecesContainer = GetComponentInChildren<GridPiecesContainer>();
     if (!gridPiecesContainer) FailSetting("no child with a GridPiecesContainer to hold the cells");
     GenerateGrid();
-    tryToExecuteClearBlock = PlayerPrefs::GetInt("tryToExecuteClearBlock", 0);
-    watchAdsVideoFinish = PlayerPrefs::GetInt("watchAdsVideoFinish", 0);
-    adsVideoWatchedTimes = PlayerPrefs::GetInt("adsVideoWatchedTimes", 0);
+    tryToExecuteClearBlock = PrefsKeys::tryToExecuteClearBlock.Get();
+    watchAdsVideoFinish = PrefsKeys::watchAdsVideoFinish.Get();
+    adsVideoWatchedTimes = PrefsKeys::adsVideoWatchedTimes.Get();
     BoardAdFlags::Attach(*this);
     // The clear effects load with the board: read from disk at the first
     // clear, they would make that frame overrun its budget.

@@ -14,6 +14,7 @@
 #include "core/Transform.h"
 #include "core/World.h"
 #include "physics/Rigidbody2D.h"
+#include "game/PrefsKeys.h"
 #include "prefs/PlayerPrefs.h"
 #include "render/SpriteRenderer.h"
 
@@ -128,7 +129,7 @@ Routine Grid::Defenxialuo(int xiaochuCount) {
     if (defen) SetSpriteIfAny(popup, defen->ScoreSpriteFor(xiaochuCount));
     if (jili) SetSpriteIfAny(praise, jili->PraiseSpriteFor(xiaochuCount));
 
-    popup->transform()->SetPosition({PlayerPrefs::GetFloat("defenX", 0), PlayerPrefs::GetFloat("defenY", 0), 0});
+    popup->transform()->SetPosition({PrefsKeys::lastDropX.Get(), PrefsKeys::lastDropY.Get(), 0});
     Throw(popup, kPopupMass, kPopupGravityScale, {0, kPopupLift});
     StartCoroutine(YanseJianDan(popup));
 

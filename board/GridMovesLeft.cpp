@@ -10,6 +10,7 @@
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoPiece.h"
 #include "pieces/TetrimoSpawner.h"
+#include "game/PrefsKeys.h"
 #include "prefs/PlayerPrefs.h"
 #include "screens/GUIManager.h"
 #include "services/CAdMobManager.h"
@@ -55,12 +56,12 @@ void Grid::Update() {
         TestGO();
         if (GUIManager::instance) GUIManager::instance->hideWatchVideoToGoon(false);
         adsVideoWatchedTimes += 1;
-        PlayerPrefs::SetInt("adsVideoWatchedTimes", adsVideoWatchedTimes);
+        PrefsKeys::adsVideoWatchedTimes.Set(adsVideoWatchedTimes);
     }
     tryToExecuteClearBlock = 0;
     watchAdsVideoFinish = 0;
-    PlayerPrefs::SetInt("tryToExecuteClearBlock", 0);
-    PlayerPrefs::SetInt("watchAdsVideoFinish", 0);
+    PrefsKeys::tryToExecuteClearBlock.Set(0);
+    PrefsKeys::watchAdsVideoFinish.Set(0);
 }
 
 // The routine of the end of a game runs on the component that decided it
@@ -71,7 +72,7 @@ void Grid::DecideEndOfTurn(Component& host, bool over, float gameOverDelay) {
         return;
     }
     CAdMobManager* ads = CAdMobManager::s_oAdMobManager;
-    if (PlayerPrefs::GetInt("adsVideoWatchedTimes", 0) <= 0 && ads && ads->IsRewardBasedVideoLoaded()) {
+    if (PrefsKeys::adsVideoWatchedTimes.Get() <= 0 && ads && ads->IsRewardBasedVideoLoaded()) {
         if (GUIManager::instance) GUIManager::instance->showWatchVideoToGoon();
     } else {
         if (ads) ads->RequestRewardBasedVideo();

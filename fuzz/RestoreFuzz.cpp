@@ -30,6 +30,7 @@
 #include "game/TavrinGameManager.h"
 #include "pieces/TetrimoSpawner.h"
 #include "platform/Platform.h"
+#include "game/PrefsKeys.h"
 #include "prefs/PlayerPrefs.h"
 
 namespace {
@@ -47,9 +48,9 @@ void StoreSavedGame(const std::string& input) {
     std::string board = input.substr(0, first);
     std::string hand = first == std::string::npos ? "" : input.substr(first + 1, second - first - 1);
     std::string score = second == std::string::npos ? "" : input.substr(second + 1);
-    PlayerPrefs::SetString(GameStateSerializer::serializedGridStatePrefString, board);
-    PlayerPrefs::SetString(GameStateSerializer::serializedSpawnerStatePrefString, hand);
-    const std::string& scoreKey = GameStateSerializer::serializedCurrentScoreStatePrefString;
+    PrefsKeys::savedGridState.Set(board);
+    PrefsKeys::savedSpawnerState.Set(hand);
+    const char* scoreKey = PrefsKeys::savedScore.key;
     char* end = nullptr;
     long value = std::strtol(score.c_str(), &end, 10);
     bool number = !score.empty() && end && *end == '\0' && value >= INT32_MIN && value <= INT32_MAX;
@@ -64,9 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool started = StartGame();
     (void)started;
     StoreSavedGame(std::string(reinterpret_cast<const char*>(data), size));
-    std::string board = PlayerPrefs::GetString(GameStateSerializer::serializedGridStatePrefString);
-    std::string hand = PlayerPrefs::GetString(GameStateSerializer::serializedSpawnerStatePrefString);
-    int score = PlayerPrefs::GetInt(GameStateSerializer::serializedCurrentScoreStatePrefString, -1);
+    std::string board = PrefsKeys::savedGridState.Get();
+    std::string hand = PrefsKeys::savedSpawnerState.Get();
+    int score = PlayerPrefs::HasKey(PrefsKeys::savedScore.key) ? PrefsKeys::savedScore.Get() : -1;
     Debug::ClearRecent();
 
     TavrinGameManager::instance->ResumeGameState();

@@ -9,6 +9,7 @@
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoSpawnPoint.h"
 #include "pieces/TetrimoSpawner.h"
+#include "game/PrefsKeys.h"
 #include "prefs/PlayerPrefs.h"
 #include "core/Strings.h"
 
@@ -65,16 +66,16 @@ std::string FindHandFault(const std::string& text, int spawnPointsCount, const s
 }
 }  // namespace
 
-bool GameStateSerializer::HasToResumeGameState() { return PlayerPrefs::GetInt(hasToResumeGameStatePrefString, 0) != 0; }
+bool GameStateSerializer::HasToResumeGameState() { return PrefsKeys::hasToResumeGameState.Get() != 0; }
 
 void GameStateSerializer::SetHasToResumeGameState(bool value) {
-    PlayerPrefs::SetInt(hasToResumeGameStatePrefString, value ? 1 : 0);
+    PrefsKeys::hasToResumeGameState.Set(value ? 1 : 0);
 }
 
 void GameStateSerializer::SaveCurrentState(Grid* grid, TetrimoSpawner* spawner, ScoreHandler* scoreHandler) {
-    PlayerPrefs::SetString(serializedGridStatePrefString, SerializeGridState(grid));
-    PlayerPrefs::SetString(serializedSpawnerStatePrefString, SerializeSpawnerState(spawner));
-    PlayerPrefs::SetInt(serializedCurrentScoreStatePrefString, SerializeCurrentScore(scoreHandler));
+    PrefsKeys::savedGridState.Set(SerializeGridState(grid));
+    PrefsKeys::savedSpawnerState.Set(SerializeSpawnerState(spawner));
+    PrefsKeys::savedScore.Set(SerializeCurrentScore(scoreHandler));
 }
 
 std::string GameStateSerializer::SerializeGridState(Grid* grid) {
@@ -104,13 +105,13 @@ int GameStateSerializer::SerializeCurrentScore(ScoreHandler* scoreHandler) { ret
 
 std::vector<GridPieceConfiguration> GameStateSerializer::LoadGridConfiguration() {
     std::vector<GridPieceConfiguration> configs;
-    for (auto& entry : SplitAt(PlayerPrefs::GetString(serializedGridStatePrefString, "0"), ';'))
+    for (auto& entry : SplitAt(PrefsKeys::savedGridState.Get(), ';'))
         configs.emplace_back(entry);
     return configs;
 }
 
 std::vector<std::string> GameStateSerializer::LoadSpawnerConfiguration() {
-    return SplitAt(PlayerPrefs::GetString(serializedSpawnerStatePrefString, "null"), ',');
+    return SplitAt(PrefsKeys::savedSpawnerState.Get(), ',');
 }
 
 std::vector<std::string> GameStateSerializer::LoadSpawnerConfiguration(const std::vector<std::string>& templateNames) {
@@ -120,19 +121,19 @@ std::vector<std::string> GameStateSerializer::LoadSpawnerConfiguration(const std
     return entries;
 }
 
-int GameStateSerializer::LoadLastScore() { return PlayerPrefs::GetInt(serializedCurrentScoreStatePrefString, 0); }
+int GameStateSerializer::LoadLastScore() { return PrefsKeys::savedScore.Get(); }
 
 std::string GameStateSerializer::FindSavedGameFault(int cellsCount, int spawnPointsCount,
                                                     const std::vector<std::string>& templateNames) {
-    if (!HasString(serializedGridStatePrefString)) return "no board text";
-    if (!HasString(serializedSpawnerStatePrefString)) return "no hand text";
+    if (!HasString(PrefsKeys::savedGridState.key)) return "no board text";
+    if (!HasString(PrefsKeys::savedSpawnerState.key)) return "no hand text";
     // No score reads 0; a score stored as another kind is not the game's.
-    if (PlayerPrefs::HasKey(serializedCurrentScoreStatePrefString) && !HasInt(serializedCurrentScoreStatePrefString))
+    if (PlayerPrefs::HasKey(PrefsKeys::savedScore.key) && !HasInt(PrefsKeys::savedScore.key))
         return "the score is not a number";
     std::string fault =
-        FindBoardFault(PlayerPrefs::GetString(serializedGridStatePrefString), cellsCount, templateNames);
+        FindBoardFault(PrefsKeys::savedGridState.Get(), cellsCount, templateNames);
     if (fault.empty())
-        fault = FindHandFault(PlayerPrefs::GetString(serializedSpawnerStatePrefString), spawnPointsCount, templateNames);
+        fault = FindHandFault(PrefsKeys::savedSpawnerState.Get(), spawnPointsCount, templateNames);
     if (fault.empty() && LoadLastScore() < 0) fault = "the score is negative";
     return fault;
 }

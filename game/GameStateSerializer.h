@@ -41,11 +41,6 @@ class GridPieceConfiguration;
 
 class GameStateSerializer {
 public:
-    static inline const std::string hasToResumeGameStatePrefString = "LOAD_GAME_STATE";
-    static inline const std::string serializedGridStatePrefString = "LAST_GRID_STATE";
-    static inline const std::string serializedSpawnerStatePrefString = "LAST_SPAWNER_STATE";
-    static inline const std::string serializedCurrentScoreStatePrefString = "LAST_SCORE";
-
     static bool HasToResumeGameState();
     static void SetHasToResumeGameState(bool value);
 

@@ -2,6 +2,7 @@
 
 #include "core/Fields.h"
 #include "core/Math.h"
+#include "game/PrefsKeys.h"
 #include "prefs/PlayerPrefs.h"
 
 REGISTER_COMPONENT(ScoreHandler)
@@ -55,7 +56,7 @@ void ScoreHandler::removeSpecialPoints(int specialPointsToRemove) {
 
 void ScoreHandler::incrementNumberOfGames() {
     numberOfGames = Mathf::SaturatingAdd(numberOfGames, 1);
-    PlayerPrefs::SetInt(numberOfGamesPlayerPrefsName, numberOfGames);
+    PrefsKeys::numberOfGames.Set(numberOfGames);
 }
 
 void ScoreHandler::reset() {
@@ -64,11 +65,11 @@ void ScoreHandler::reset() {
     highscoreScoredInThisSession = false;
 }
 
-void ScoreHandler::saveHighScoreToPrefs() { PlayerPrefs::SetInt(highScorePlayerPrefsName, highScore); }
-void ScoreHandler::saveLifeTimeScoreToPrefs() { PlayerPrefs::SetInt(lifeTimeScorePlayerPrefsName, lifetimeScore); }
-void ScoreHandler::saveSpecialPointsToPlayerPrefs() { PlayerPrefs::SetInt(specialPointsPlayerPrefsName, specialPoints); }
+void ScoreHandler::saveHighScoreToPrefs() { PrefsKeys::highScore.Set(highScore); }
+void ScoreHandler::saveLifeTimeScoreToPrefs() { PrefsKeys::lifetimeScore.Set(lifetimeScore); }
+void ScoreHandler::saveSpecialPointsToPlayerPrefs() { PrefsKeys::specialPoints.Set(specialPoints); }
 
-void ScoreHandler::loadHighScoreFromPrefs() { highScore = PlayerPrefs::GetInt(highScorePlayerPrefsName, 0); }
-void ScoreHandler::loadLifeTimeScoreFromPrefs() { lifetimeScore = PlayerPrefs::GetInt(lifeTimeScorePlayerPrefsName, 0); }
-void ScoreHandler::loadSpecialPointsFromPlayerPrefs() { specialPoints = PlayerPrefs::GetInt(specialPointsPlayerPrefsName, 0); }
-void ScoreHandler::loadNumberOfGamesFromPlayerPrefs() { numberOfGames = PlayerPrefs::GetInt(numberOfGamesPlayerPrefsName, 0); }
+void ScoreHandler::loadHighScoreFromPrefs() { highScore = PrefsKeys::highScore.Get(); }
+void ScoreHandler::loadLifeTimeScoreFromPrefs() { lifetimeScore = PrefsKeys::lifetimeScore.Get(); }
+void ScoreHandler::loadSpecialPointsFromPlayerPrefs() { specialPoints = PrefsKeys::specialPoints.Get(); }
+void ScoreHandler::loadNumberOfGamesFromPlayerPrefs() { numberOfGames = PrefsKeys::numberOfGames.Get(); }

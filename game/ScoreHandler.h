@@ -30,10 +30,6 @@ public:
     int highScore = 0;               // "HIGHSCORE"
     int specialPoints = 0;           // "SPECIALPOINTS"; may go negative, the shop checks first
     int numberOfGames = 0;           // "NUMBEROFGAMES"
-    const std::string highScorePlayerPrefsName = "HIGHSCORE";
-    const std::string specialPointsPlayerPrefsName = "SPECIALPOINTS";
-    const std::string numberOfGamesPlayerPrefsName = "NUMBEROFGAMES";
-    const std::string lifeTimeScorePlayerPrefsName = "LIFETIMESCORE";
     bool highscoreScoredInThisSession = false;
     Event<int> OnScoredHighscore;    // raised with the new score before highScore follows it
 

@@ -12,6 +12,7 @@
 #include "game/ScoreHandler.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoSpawner.h"
+#include "game/PrefsKeys.h"
 #include "prefs/PlayerPrefs.h"
 #include "screens/GUIManager.h"
 #include "screens/InGameGUI.h"
@@ -53,7 +54,7 @@ void TavrinGameManager::StartAndResume() {
 }
 
 void TavrinGameManager::StartGame(bool, bool) {
-    PlayerPrefs::SetInt("playTimes", Mathf::SaturatingAdd(PlayerPrefs::GetInt("playTimes", 0), 1));
+    PrefsKeys::playTimes.Set(Mathf::SaturatingAdd(PrefsKeys::playTimes.Get(), 1));
     ++gamesStartedHere;
     ResetGame(true, true);
     ScoreHandler* scores = ScoreHandler::instance;
@@ -125,7 +126,7 @@ void TavrinGameManager::RecoverFromBrokenSave() {
 int TavrinGameManager::BeginEndOfGame() {
     gameState = GameState::gameover;
     GameStateSerializer::SetHasToResumeGameState(false);
-    return PlayerPrefs::GetInt("scoreBest", 0);
+    return PrefsKeys::scoreBest.Get();
 }
 
 Routine TavrinGameManager::GameOver(float) {
@@ -168,7 +169,7 @@ Routine TavrinGameManager::GameOverPopupAndOffers(int game, int best) {
 void TavrinGameManager::EndOfGameOffers() {
     int score = ScoreHandler::instance->score;
     bool asksForReview =
-        score >= 801 && PlayerPrefs::GetInt("isRated", 0) != 1 && PlayerPrefs::GetInt("playTimes", 0) >= 9;
+        score >= 801 && PrefsKeys::isRated.Get() != 1 && PrefsKeys::playTimes.Get() >= 9;
     if (asksForReview) {
         if (RateManager::instance) RateManager::instance->ShowDoYouLikeGamePopup();
     } else if (CAdMobManager::s_oAdMobManager) {
@@ -180,5 +181,5 @@ void TavrinGameManager::ReportNewBest(int best) {
     int score = ScoreHandler::instance->score;
     if (score <= best) return;
     if (Leaderboard::instance) Leaderboard::instance->reportScore(score);
-    PlayerPrefs::SetInt("scoreBest", score);
+    PrefsKeys::scoreBest.Set(score);
 }

@@ -13,6 +13,7 @@
 #include "pieces/TetrimoPiece.h"
 #include "pieces/TetrimoSpawnPoint.h"
 #include "pieces/TetrimoSpawner.h"
+#include "game/PrefsKeys.h"
 #include "prefs/PlayerPrefs.h"
 #include "tutorial/TutorialManager.h"
 
@@ -139,8 +140,8 @@ void Tetrimo::PlaceOverGrid() {
     if (!TutorialManager::IsShowing() && ScoreHandler::instance) ScoreHandler::instance->increaseScore((int)tetrimoPieces.size());
     if (!tetrimoPieces.empty()) {
         Vector3 first = tetrimoPieces[0]->transform()->position();
-        PlayerPrefs::SetFloat("defenX", first.x);
-        PlayerPrefs::SetFloat("defenY", first.y);
+        PrefsKeys::lastDropX.Set(first.x);
+        PrefsKeys::lastDropY.Set(first.y);
     }
     // Last: the hand, the spawn point and the input handler see the piece gone at once.
     DestroyImmediate(gameObject());

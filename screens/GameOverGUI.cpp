@@ -4,6 +4,7 @@
 #include "core/GameObject.h"
 #include "core/SceneManager.h"
 #include "game/ScoreHandler.h"
+#include "game/PrefsKeys.h"
 #include "prefs/PlayerPrefs.h"
 #include "screens/GUIManager.h"
 #include "screens/ScreenshotPreview.h"
@@ -33,7 +34,7 @@ void GameOverGUI::Describe(Fields& f) {
 }
 
 void GameOverGUI::Start() {
-    if (PlayerPrefs::GetInt("isRated", 0) == 1 && rateImage) rateImage->SetEnabled(false);
+    if (PrefsKeys::isRated.Get() == 1 && rateImage) rateImage->SetEnabled(false);
 }
 
 void GameOverGUI::OnEnable() { StartCoroutine(SetScreenshotPreviewImage()); }

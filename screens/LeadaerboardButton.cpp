@@ -1,6 +1,7 @@
 #include "screens/LeadaerboardButton.h"
 
 #include "core/Fields.h"
+#include "game/PrefsKeys.h"
 #include "prefs/PlayerPrefs.h"
 #include "services/Leaderboard.h"
 
@@ -12,6 +13,6 @@ void LeadaerboardButton::Describe(Fields& f) {
 
 void LeadaerboardButton::OnClick() {
     if (!Leaderboard::instance) return;
-    Leaderboard::instance->reportScore(PlayerPrefs::GetInt("scoreBest", 0));
+    Leaderboard::instance->reportScore(PrefsKeys::scoreBest.Get());
     Leaderboard::instance->showLeaderboard();
 }

@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "game/GameStateSerializer.h"
 #include "game/TavrinGameManager.h"
+#include "game/PrefsKeys.h"
 #include "prefs/PlayerPrefs.h"
 #include "services/CAdMobManager.h"
 
@@ -28,5 +29,5 @@ void RestartButton::StartFreshGame() {
     GameStateSerializer::SetHasToResumeGameState(false);
     TavrinGameManager::instance->StartGame(false, false);
     if (Grid::instance) Grid::instance->adsVideoWatchedTimes = 0;
-    PlayerPrefs::SetInt("adsVideoWatchedTimes", 0);
+    PrefsKeys::adsVideoWatchedTimes.Set(0);
 }

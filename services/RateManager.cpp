@@ -3,6 +3,7 @@
 #include "core/Fields.h"
 #include "core/Log.h"
 #include "platform/Platform.h"
+#include "game/PrefsKeys.h"
 #include "prefs/PlayerPrefs.h"
 
 REGISTER_COMPONENT(RateManager)
@@ -31,12 +32,12 @@ void RateManager::ShowDoYouLikeGamePopup() {
                              {{"Close",
                                [] {
                                    Debug::Log("action 1 action callback");
-                                   PlayerPrefs::SetInt("isRated", 99);
+                                   PrefsKeys::isRated.Set(99);
                                }},
                               {"Yes",
                                [openStore] {
                                    openStore();
-                                   PlayerPrefs::SetInt("isRated", 1);
+                                   PrefsKeys::isRated.Set(1);
                                }}},
                              LogDismissal);
 }

@@ -11,6 +11,7 @@
 #include "game/ScoreHandler.h"
 #include "input/Input.h"
 #include "input/InputHandler.h"
+#include "game/PrefsKeys.h"
 #include "prefs/PlayerPrefs.h"
 #include "render/Camera.h"
 #include "render/Screen.h"
@@ -175,21 +176,21 @@ void ShopHandler::resizeAllItems() {
 }
 
 std::vector<std::string> ShopHandler::GetBoughtItemsNames() {
-    return SplitAt(PlayerPrefs::GetString("BOUGHTITEMS", ""), ',');
+    return SplitAt(PrefsKeys::boughtShopItems.Get(), ',');
 }
 
 void ShopHandler::UnlockShopItem(ShopItem* item) {
     if (!item) return;
     auto bought = GetBoughtItemsNames();
     if (std::find(bought.begin(), bought.end(), item->name()) == bought.end())
-        PlayerPrefs::SetString(boughtShopItemsPlayerPrefString, PlayerPrefs::GetString(boughtShopItemsPlayerPrefString, "") + item->name() + ",");
+        PrefsKeys::boughtShopItems.Set(PrefsKeys::boughtShopItems.Get() + item->name() + ",");
     if (ScoreHandler::instance) ScoreHandler::instance->removeSpecialPoints(item->price);
 }
 
 void ShopHandler::SetShopItemToUse(ShopItem* shopItem) {
     if (!shopItem) return;
     shopItemToUse = shopItem;
-    PlayerPrefs::SetString(shopItemToUsePlayerPrefString, shopItem->name());
+    PrefsKeys::shopItemToUse.Set(shopItem->name());
 }
 
 ShopItem* ShopHandler::FirstChildItem() {
@@ -200,7 +201,7 @@ ShopItem* ShopHandler::FirstChildItem() {
 
 void ShopHandler::GetShopItemToUseFromPlayerPrefs() {
     ShopItem* first = FirstChildItem();
-    std::string wanted = PlayerPrefs::GetString(shopItemToUsePlayerPrefString, first ? first->name() : "");
+    std::string wanted = PrefsKeys::shopItemToUse.Get();
     ShopItem* named = nullptr;
     World::ForEachObject([&](GameObject* go) {
         if (!named && go->name == wanted) named = go->GetComponent<ShopItem>();

@@ -44,8 +44,6 @@ public:
     std::vector<Ref<ShopItem>> shopItems;
     Ref<ShopItem> selectedItem;
     Ref<ShopItem> shopItemToUse;
-    const std::string boughtShopItemsPlayerPrefString = "BOUGHTITEMS";
-    const std::string shopItemToUsePlayerPrefString = "SHOPITEMTOUSE";
 
     void Activate();
     void Deactivate();

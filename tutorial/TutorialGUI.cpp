@@ -5,6 +5,7 @@
 #include "core/GameObject.h"
 #include "core/SceneManager.h"
 #include "core/Time.h"
+#include "game/PrefsKeys.h"
 #include "prefs/PlayerPrefs.h"
 #include "screens/ButtonImage.h"
 
@@ -22,7 +23,7 @@ void TutorialGUI::Describe(Fields& f) {
 }
 
 void TutorialGUI::Activate() {
-    PlayerPrefs::SetInt(tutorialShownPlayerPrefsString, 1);
+    PrefsKeys::tutorialShown.Set(1);
     Time::SetTimeScale(0);
     // The face tells the volume as it is now, not as the screen last left it.
     chosenVolume = AudioListener::volume() == 0 ? 0.0f : 1.0f;
@@ -51,7 +52,7 @@ void TutorialGUI::OnSoundButtonClick() {
 
 void TutorialGUI::LateUpdate() { AudioListener::SetVolume(chosenVolume); }
 
-bool TutorialGUI::tutorialShown() const { return PlayerPrefs::GetInt(tutorialShownPlayerPrefsString, 0) != 0; }
+bool TutorialGUI::tutorialShown() const { return PrefsKeys::tutorialShown.Get() != 0; }
 
 void TutorialGUI::ShowIfNeverAppeared() {
     if (!tutorialShown()) Activate();

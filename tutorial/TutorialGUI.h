@@ -24,7 +24,6 @@ class Button;
 class TutorialGUI : public Component {
     COMPONENT(TutorialGUI)
 public:
-    const std::string tutorialShownPlayerPrefsString = "TUTORIALSHOWN";
     Ref<Button> soundButton;            // setting
     Ref<Sprite> soundEnabledImage;      // setting: the face while the volume is up
     Ref<Sprite> soundDisabledImage;     // setting: the face while it is 0

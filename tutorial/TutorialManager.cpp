@@ -8,6 +8,7 @@
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoSpawnPoint.h"
 #include "pieces/TetrimoSpawner.h"
+#include "game/PrefsKeys.h"
 #include "prefs/PlayerPrefs.h"
 #include "screens/GUIManager.h"
 #include "screens/InGameGUI.h"
@@ -192,6 +193,6 @@ void TutorialManager::ShowTutorialCompletedCanvas() {
     if (canvas) canvas->gameObject()->SetActive(true);
 }
 
-bool TutorialManager::TutorialCompleted() const { return PlayerPrefs::GetInt(tutorialCompletedPrefString, 0) != 0; }
+bool TutorialManager::TutorialCompleted() const { return PrefsKeys::tutorialCompleted.Get() != 0; }
 
-void TutorialManager::SetTutorialAsCompleted() { PlayerPrefs::SetInt(tutorialCompletedPrefString, 1); }
+void TutorialManager::SetTutorialAsCompleted() { PrefsKeys::tutorialCompleted.Set(1); }

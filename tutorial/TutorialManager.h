@@ -62,7 +62,6 @@ public:
     TutorialStep currentShownTutorialStep;
     int tutorialToShowIndex = 0;
     int tutorialStepToShowIndex = 0;
-    const std::string tutorialCompletedPrefString = "TUTORIALCOMPLETED";
 
     void ShowIfNeverAppeared();
     void Show(int startTutorialIndex, int startTutorialStep);

@@ -7,6 +7,7 @@
 #include "core/Random.h"
 #include "core/Transform.h"
 #include "game/GameStateSerializer.h"
+#include "game/PrefsKeys.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoPiece.h"
 #include "pieces/TetrimoSpawnPoint.h"
@@ -51,9 +52,9 @@ void GameTest::Relaunch() {
 }
 
 void GameTest::SaveGame(const std::string& board, const std::string& hand, int score) {
-    PlayerPrefs::SetString(GameStateSerializer::serializedGridStatePrefString, board);
-    PlayerPrefs::SetString(GameStateSerializer::serializedSpawnerStatePrefString, hand);
-    PlayerPrefs::SetInt(GameStateSerializer::serializedCurrentScoreStatePrefString, score);
+    PlayerPrefs::SetString(PrefsKeys::savedGridState.key, board);
+    PlayerPrefs::SetString(PrefsKeys::savedSpawnerState.key, hand);
+    PlayerPrefs::SetInt(PrefsKeys::savedScore.key, score);
     GameStateSerializer::SetHasToResumeGameState(true);
 }
 

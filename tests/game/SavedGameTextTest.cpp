@@ -8,6 +8,7 @@
 #include "core/GameObject.h"
 #include "pieces/Tetrimo.h"
 #include "game/GameStateSerializer.h"
+#include "game/PrefsKeys.h"
 #include "game/ScoreHandler.h"
 #include "pieces/TetrimoSpawner.h"
 #include "prefs/PlayerPrefs.h"
@@ -42,7 +43,7 @@ TEST_F(SavedGameText, AUsedUpHandReadsBackWithAnEmptyLastEntry) {
     Frames(1);
     for (int point = 0; point < 3; ++point) DestroyImmediate(PieceAt(point)->gameObject());
     EXPECT_EQ(GameStateSerializer::SerializeSpawnerState(TetrimoSpawner::instance), "null,null,null,");
-    PlayerPrefs::SetString(GameStateSerializer::serializedSpawnerStatePrefString, "null,null,null,");
+    PlayerPrefs::SetString(PrefsKeys::savedSpawnerState.key, "null,null,null,");
     EXPECT_EQ(GameStateSerializer::LoadSpawnerConfiguration(), (std::vector<std::string>{"null", "null", "null", ""}));
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/GameObject.h"
 #include "game/GameStateSerializer.h"
+#include "game/PrefsKeys.h"
 #include "game/ScoreHandler.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoSpawner.h"
@@ -56,7 +57,7 @@ TEST_F(TutorialFaults, ShowingTheTutorialAgainWhileItShowsKeepsThePlayersGamePut
 
 TEST_F(TutorialFaults, AGameKilledDuringTheTutorialComesBackAsThePlayerLeftIt) {
     LaunchWithSavedGameAndPressTutorialButton();
-    std::string savedBoard = PlayerPrefs::GetString(GameStateSerializer::serializedGridStatePrefString);
+    std::string savedBoard = PlayerPrefs::GetString(PrefsKeys::savedGridState.key);
     PlayStep();   // a row cleared: the score goes up on screen
     Frames(70);
     Next();
@@ -66,21 +67,21 @@ TEST_F(TutorialFaults, AGameKilledDuringTheTutorialComesBackAsThePlayerLeftIt) {
     Frames(2);
     EXPECT_FALSE(Tutorial().isShowingTutorial) << "it does not start again by itself";
     EXPECT_EQ(BoardNow(), boardBefore);
-    EXPECT_EQ(PlayerPrefs::GetString(GameStateSerializer::serializedGridStatePrefString), savedBoard);
-    EXPECT_EQ(PlayerPrefs::GetString(GameStateSerializer::serializedSpawnerStatePrefString), kPlayerHand);
+    EXPECT_EQ(PlayerPrefs::GetString(PrefsKeys::savedGridState.key), savedBoard);
+    EXPECT_EQ(PlayerPrefs::GetString(PrefsKeys::savedSpawnerState.key), kPlayerHand);
     EXPECT_EQ(ScoreHandler::instance->score, 42);
     EXPECT_EQ(TetrimosInWorld(), 2);
 }
 
 TEST_F(TutorialFaults, AFirstLaunchKilledDuringTheTutorialStartsTheFreshGameWithoutIt) {
     LaunchFirstTime();
-    std::string freshHand = PlayerPrefs::GetString(GameStateSerializer::serializedSpawnerStatePrefString);
+    std::string freshHand = PlayerPrefs::GetString(PrefsKeys::savedSpawnerState.key);
     PlayStep();
     Frames(10);
     Relaunch();
     Frames(2);
     EXPECT_FALSE(Tutorial().isShowingTutorial);
     EXPECT_EQ(BoardNow().find("1,"), std::string::npos);
-    EXPECT_EQ(PlayerPrefs::GetString(GameStateSerializer::serializedSpawnerStatePrefString), freshHand);
+    EXPECT_EQ(PlayerPrefs::GetString(PrefsKeys::savedSpawnerState.key), freshHand);
     EXPECT_EQ(ScoreHandler::instance->score, 0);
 }

@@ -5,6 +5,7 @@
 #include "board/Grid.h"
 #include "board/GridPiece.h"
 #include "game/GameStateSerializer.h"
+#include "game/PrefsKeys.h"
 #include "game/ScoreHandler.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoSpawnPoint.h"
@@ -158,7 +159,7 @@ TEST_F(TutorialFlow, NextAfterTheLastTutorialEndsItLikeSkip) {
 
 TEST_F(TutorialFlow, ANewPlayerIsLedThroughEveryTutorialAndEndsOnTheirOwnEmptyBoard) {
     LaunchFirstTime();
-    std::string savedHand = PlayerPrefs::GetString(GameStateSerializer::serializedSpawnerStatePrefString);
+    std::string savedHand = PlayerPrefs::GetString(PrefsKeys::savedSpawnerState.key);
     for (int tutorial = 0; tutorial < 3; ++tutorial) {
         while (!Debug::HasLine("SHOWN ALL STEPS")) PlayStep();
         Debug::ClearRecent();

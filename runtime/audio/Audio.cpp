@@ -1,6 +1,7 @@
 #include "Audio.h"
 
 #include <algorithm>
+#include <future>
 #include <memory>
 
 #include "audio/AudioClip.h"
@@ -18,9 +19,40 @@ struct AudioState {
 };
 
 // Never destroyed: clips and sources are released while the program exits.
-AudioState& A() {
+AudioState& State() {
     static AudioState* state = new AudioState();
     return *state;
+}
+
+// The sound card opens on a thread of its own (failing to find one can take a
+// tenth of a second), so the window shows its first frame meanwhile. The
+// first use of sound waits for it, so every sound plays on the device the
+// game would have had from the start.
+struct OpeningMixer {
+    std::unique_ptr<MixerAudioDevice> device;
+    std::string error;
+};
+std::future<OpeningMixer>& Opening() {
+    static auto* opening = new std::future<OpeningMixer>();
+    return *opening;
+}
+
+void Use(std::unique_ptr<AudioDevice> device, bool silent);
+
+void FinishOpening() {
+    if (!Opening().valid()) return;
+    OpeningMixer opened = Opening().get();   // leaves the future empty
+    if (!opened.device) {
+        Debug::Log("Audio: no sound device (" + opened.error + "); sounds play silently");
+        return;
+    }
+    Use(std::move(opened.device), false);
+    Debug::Log("Audio: " + State().device->Name());
+}
+
+AudioState& A() {
+    FinishOpening();
+    return State();
 }
 
 void Use(std::unique_ptr<AudioDevice> device, bool silent) {
@@ -33,6 +65,7 @@ void Use(std::unique_ptr<AudioDevice> device, bool silent) {
 
 class AudioModule : public EngineModule {
 public:
+    void AfterFrame() override { FinishOpening(); }
     void Shutdown() override { Audio::Shutdown(); }
 };
 
@@ -49,14 +82,11 @@ void Audio::Install(bool headless) {
         return;
     }
     if (!A().silent) return;
-    std::string error;
-    auto mixer = MixerAudioDevice::Open(&error);
-    if (!mixer) {
-        Debug::Log("Audio: no sound device (" + error + "); sounds play silently");
-        return;
-    }
-    Use(std::move(mixer), false);
-    Debug::Log("Audio: " + A().device->Name());
+    Opening() = std::async(std::launch::async, [] {
+        OpeningMixer opened;
+        opened.device = MixerAudioDevice::Open(&opened.error);
+        return opened;
+    });
 }
 
 bool Audio::isSilent() { return A().silent; }
@@ -84,9 +114,10 @@ void Audio::ReleaseClip(AudioClip& clip) {
     clip.backendDevice = 0;
 }
 
-float Audio::masterVolume() { return A().master; }
+// The volume needs no open sound card: a device still opening takes it when it comes in.
+float Audio::masterVolume() { return State().master; }
 
 void Audio::SetMasterVolume(float v) {
-    A().master = std::clamp(v, 0.0f, 1.0f);
-    A().device->SetMasterVolume(A().master);
+    State().master = std::clamp(v, 0.0f, 1.0f);
+    State().device->SetMasterVolume(State().master);
 }

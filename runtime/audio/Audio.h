@@ -1,8 +1,10 @@
 #pragma once
 // Audio: the sound output behind AudioSource, AudioClip and AudioListener.
 //   Install(headless)   headless: the silent device, no SDL audio at all.
-//                       Otherwise SDL_mixer; when no sound device opens, a log
-//                       line and the silent device (never a failure).
+//                       Otherwise SDL_mixer, opened on a thread so the first frame
+//                       never waits for it; the first use of sound (or the end of the
+//                       first frame) waits for it to be open. When no sound device
+//                       opens, a log line and the silent device (never a failure).
 //                       Also adds the audio module to the frame (its Shutdown
 //                       closes the device). Installing again switches devices:
 //                       sounds of the old device stop.

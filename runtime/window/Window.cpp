@@ -198,6 +198,12 @@ bool ShowsNothing(const char* driver) {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     return !asked || name != asked;
 }
+
+// SDL_RENDER_DRIVER=software (SDL's own setting) on a machine with no graphics card.
+bool SoftwareRendererAsked() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver && SDL_strcasecmp(driver, "software") == 0;
+}
 }  // namespace
 
 bool Window::Open(const std::string& title, int width, int height) {
@@ -225,8 +231,13 @@ bool Window::Open(const std::string& title, int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    S().renderer = SDL_CreateRenderer(S().window, -1, SDL_RENDERER_ACCELERATED);
-    if (!S().renderer) {
+    // Asked to draw in software, the software renderer is made at once: trying
+    // a hardware one first loads the whole graphics stack for nothing.
+    if (!SoftwareRendererAsked()) S().renderer = SDL_CreateRenderer(S().window, -1, SDL_RENDERER_ACCELERATED);
+    if (!S().renderer && SoftwareRendererAsked()) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");   // the window's pixels stay in memory too
+        S().renderer = SDL_CreateRenderer(S().window, -1, SDL_RENDERER_SOFTWARE);
+    } else if (!S().renderer) {
         Debug::Log(std::string("window: no hardware renderer (") + SDL_GetError() + "), drawing in software");
         S().renderer = SDL_CreateRenderer(S().window, -1, SDL_RENDERER_SOFTWARE);
     }

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The game in the browser: installs the WebAssembly toolchain and a headless
+# browser from Debian, compiles Box2D from Debian's own source package for
+# WebAssembly, builds the page into build-web/ and serves it on localhost.
+#
+#   scripts/web.sh                 build, then serve on http://127.0.0.1:8080/
+#   scripts/web.sh --build-only    build only
+#   WEB_PORT=N scripts/web.sh      serve on another port
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+out=$root/build-web
+serve=1
+[[ "${1:-}" == "--build-only" ]] && serve=0
+
+sudo_if_needed() { if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi; }
+
+packages=(emscripten chromium node-acorn libstb-dev fonts-dejavu-core nlohmann-json3-dev dpkg-dev python3)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "== installing ${missing[*]}"
+  sudo_if_needed apt-get update
+  sudo_if_needed env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# Box2D's source comes from the same archive the machine already uses: its own
+# Debian entry, copied with the source type.
+box2d_src=$out/box2d-src
+if [[ ! -d $box2d_src ]]; then
+  if ! apt-get source --print-uris box2d >/dev/null 2>&1; then
+    entry=/etc/apt/sources.list.d/debian.sources
+    if [[ -f $entry ]]; then
+      sed 's/^Types:.*/Types: deb-src/' "$entry" | sudo_if_needed tee /etc/apt/sources.list.d/blockpuzzle-src.sources >/dev/null
+    else
+      grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' | sudo_if_needed tee /etc/apt/sources.list.d/blockpuzzle-src.list >/dev/null
+    fi
+    sudo_if_needed apt-get update
+  fi
+  mkdir -p "$out/box2d-download"
+  (cd "$out/box2d-download" && apt-get source --download-only box2d >/dev/null && dpkg-source -x box2d_*.dsc unpacked >/dev/null)
+  mv "$out/box2d-download/unpacked" "$box2d_src"
+  rm -rf "$out/box2d-download"
+fi
+
+# Debian's emscripten ships a frozen library cache: never point EM_CACHE elsewhere.
+unset EM_CACHE
+# The optimizer at -O2 needs acorn, which Debian keeps with its other node modules.
+export NODE_PATH=$(dirname "$(dpkg -L node-acorn | grep -m1 '/node_modules/acorn$' || echo /usr/share/nodejs/acorn)")
+
+box2d_lib=$out/lib/libbox2d.a
+if [[ ! -f $box2d_lib ]]; then
+  echo "== Box2D for WebAssembly"
+  mkdir -p "$out/box2d-obj" "$out/lib"
+  mapfile -t sources < <(find "$box2d_src/src" -name '*.cpp' | sort)
+  printf '%s\n' "${sources[@]}" | xargs -P 8 -I{} sh -c \
+    'em++ -std=c++17 -O2 -I"$1/include" -I"$1/src" -c "$2" -o "$3/$(echo "$2" | md5sum | cut -c1-12).o"' _ "$box2d_src" {} "$out/box2d-obj"
+  emar rcs "$box2d_lib" "$out"/box2d-obj/*.o
+fi
+echo "== Box2D: $box2d_lib"

@@ -50,13 +50,26 @@ unset EM_CACHE
 # The optimizer at -O2 needs acorn, which Debian keeps with its other node modules.
 export NODE_PATH=$(dirname "$(dpkg -L node-acorn | grep -m1 '/node_modules/acorn$' || echo /usr/share/nodejs/acorn)")
 
-box2d_lib=$out/lib/libbox2d.a
+box2d_lib=$out/lib/libbox2d-mt.a   # threads: the ads SDK delivers on a thread of its own
 if [[ ! -f $box2d_lib ]]; then
   echo "== Box2D for WebAssembly"
   mkdir -p "$out/box2d-obj" "$out/lib"
   mapfile -t sources < <(find "$box2d_src/src" -name '*.cpp' | sort)
   printf '%s\n' "${sources[@]}" | xargs -P 8 -I{} sh -c \
-    'em++ -std=c++17 -O2 -I"$1/include" -I"$1/src" -c "$2" -o "$3/$(echo "$2" | md5sum | cut -c1-12).o"' _ "$box2d_src" {} "$out/box2d-obj"
+    'em++ -std=c++17 -O2 -pthread -I"$1/include" -I"$1/src" -c "$2" -o "$3/$(echo "$2" | md5sum | cut -c1-12).o"' _ "$box2d_src" {} "$out/box2d-obj"
   emar rcs "$box2d_lib" "$out"/box2d-obj/*.o
 fi
 echo "== Box2D: $box2d_lib"
+
+echo "== the game for WebAssembly"
+emcmake cmake -S runtime/web -B "$out/obj" -DCMAKE_BUILD_TYPE=Release \
+      -DBOX2D_SOURCE="$box2d_src" -DBOX2D_LIBRARY="$box2d_lib" >/dev/null
+cmake --build "$out/obj" -j8
+cp runtime/web/index.html "$out"/obj/game.{js,wasm,data,worker.js} "$out/"
+echo "== the page: $out/index.html ($(du -k "$out/game.wasm" | cut -f1) KB of WebAssembly)"
+
+if ((serve)); then
+  port=${WEB_PORT:-8080}
+  echo "== serving on http://127.0.0.1:$port/ (Ctrl+C ends)"
+  exec python3 runtime/web/serve.py "$out" "$port"
+fi

@@ -1,0 +1,83 @@
+// The game in a browser page: the same first scene and frame order as the
+// desktop program, driven by the browser's animation frames instead of a
+// paced loop. The page has no command line; it always plays with the
+// player's own preferences, kept in the page's storage.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+
+#include "audio/Audio.h"
+#include "core/Fatal.h"
+#include "core/Log.h"
+#include "core/Resources.h"
+#include "core/SceneManager.h"
+#include "core/Time.h"
+#include "engine/Engine.h"
+#include "physics/Physics2D.h"
+#include "platform/Platform.h"
+#include "prefs/PlayerPrefs.h"
+#include "render/Renderer.h"
+#include "system/UserDataFolder.h"
+#include "ui/EventSystem.h"
+#include "window/Window.h"
+
+namespace {
+constexpr const char* kFirstScene = "Splash";
+constexpr const char* kPrefsName = "prefs";
+// A tab in the background gets no frames; back in front, its first step is
+// capped so the game does not leap ahead by the time it was hidden.
+constexpr double kLongestStep = 0.1;
+
+double lastFrameMs = 0;
+
+void Frame() {
+    double now = emscripten_get_now();
+    double step = lastFrameMs == 0 ? 1.0 / 60 : std::min(kLongestStep, (now - lastFrameMs) / 1000.0);
+    lastFrameMs = now;
+    Engine::RunFrame(step);
+    if (Fatal::IsPending()) {
+        Debug::LogError("blockpuzzle: " + Fatal::Message());
+        emscripten_cancel_main_loop();
+    }
+}
+
+bool InstallBackends() {
+    if (!Window::Open()) return false;
+    if (!Renderer::Install(false)) return false;
+    Engine::SetRenderEveryFrame(true);
+    EventSystem::Install();
+    Physics2D::Install();
+    Audio::Install(true);   // silent until the browser's audio device lands
+    Platform::InstallDesktop(Application::persistentDataPath());
+    return true;
+}
+
+int Start() {
+    Resources::SetAssetsDir("/assets");
+    Application::SetPersistentDataPath(UserDataFolder::Default());
+    if (!InstallBackends()) {
+        Debug::LogError("blockpuzzle: this browser cannot show the game (no WebGL)");
+        return 2;
+    }
+    PlayerPrefs::Open(kPrefsName);
+    try {
+        SceneManager::LoadSceneNow(kFirstScene);
+    } catch (const SceneFileError& e) {
+        Debug::LogError(std::string("blockpuzzle: ") + e.what());
+        return 2;
+    }
+    // 0: the browser's own frame rate, through its animation frames.
+    emscripten_set_main_loop(Frame, 0, false);
+    return 0;
+}
+}  // namespace
+
+int main() {
+    try {
+        return Start();
+    } catch (const std::exception& e) {   // said in the page's console, not a bare abort
+        Debug::LogError(std::string("blockpuzzle: ") + e.what());
+        return 2;
+    }
+}

@@ -1,0 +1,157 @@
+// Window in the browser: the page's canvas and its html5 events.
+//
+// The canvas fills the page; its drawing buffer is the page's CSS size times
+// the device pixel ratio, followed every frame so a turned phone or a resized
+// tab stays sharp. Touch fingers become fingers 1, 2, ... (by the browser's
+// touch identifiers), the primary mouse button is finger 0, keys go in by
+// their lower-case names. A page has no placement and no full-screen toggle
+// of the game's own: those calls do nothing.
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "core/Log.h"
+#include "engine/Engine.h"
+#include "input/Input.h"
+#include "render/Screen.h"
+#include "window/Window.h"
+#include "window/WindowMapping.h"
+#include "window/WindowPlacement.h"
+
+namespace {
+constexpr const char* kCanvas = "#canvas";
+
+struct State {
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
+    bool mouseHeld = false;
+    std::map<long, int> fingers;   // browser touch identifier -> the game's finger id
+    int nextFinger = 1;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+Vector2 CssSize() {
+    double w = 0, h = 0;
+    emscripten_get_element_css_size(kCanvas, &w, &h);
+    return {(float)w, (float)h};
+}
+
+void FollowPageSize() {
+    Vector2 css = CssSize();
+    double ratio = emscripten_get_device_pixel_ratio();
+    int w = std::max(1, (int)(css.x * ratio + 0.5)), h = std::max(1, (int)(css.y * ratio + 0.5));
+    int cw = 0, ch = 0;
+    emscripten_get_canvas_element_size(kCanvas, &cw, &ch);
+    if (cw != w || ch != h) emscripten_set_canvas_element_size(kCanvas, w, h);
+}
+
+WindowMapping Mapping() {
+    int ow = 0, oh = 0;
+    emscripten_get_canvas_element_size(kCanvas, &ow, &oh);
+    return {CssSize(), {(float)ow, (float)oh}, {(float)Screen::width(), (float)Screen::height()}};
+}
+
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
+    Vector2 at = Mapping().ToScreen({(float)e->targetX, (float)e->targetY});
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && e->button == 0 && !S().mouseHeld) {
+        S().mouseHeld = true;
+        Input::QueueFingerDown(0, at);
+    } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE && S().mouseHeld) {
+        Input::QueueFingerMove(0, at);
+    } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && e->button == 0 && S().mouseHeld) {
+        S().mouseHeld = false;
+        Input::QueueFingerUp(0, at);
+    }
+    return EM_TRUE;
+}
+
+// Handled touches are not turned into mouse events by the browser (the
+// handler returns true, which prevents the default), so no finger counts twice.
+EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
+    WindowMapping mapping = Mapping();
+    for (int i = 0; i < e->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        if (!t.isChanged) continue;
+        Vector2 at = mapping.ToScreen({(float)t.targetX, (float)t.targetY});
+        auto found = S().fingers.find(t.identifier);
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+            if (found != S().fingers.end()) continue;
+            int id = S().nextFinger++;
+            S().fingers[t.identifier] = id;
+            Input::QueueFingerDown(id, at);
+        } else if (found == S().fingers.end()) {
+            continue;
+        } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+            Input::QueueFingerMove(found->second, at);
+        } else {
+            if (type == EMSCRIPTEN_EVENT_TOUCHEND) Input::QueueFingerUp(found->second, at);
+            else Input::QueueFingerCancel(found->second);
+            S().fingers.erase(found);
+        }
+    }
+    return EM_TRUE;
+}
+
+EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void*) {
+    std::string name = e->key;
+    if (name == " ") name = "space";
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return (char)std::tolower(c); });
+    Input::QueueKey(name);
+    return EM_FALSE;   // the browser keeps its own keys (reload, zoom)
+}
+
+class WindowModule final : public EngineModule {
+public:
+    void PollEvents() override { FollowPageSize(); }
+};
+
+WindowModule module;
+}  // namespace
+
+bool Window::Open(const std::string&, int, int) {
+    if (S().context) return true;
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.alpha = EM_FALSE;
+    attributes.antialias = EM_FALSE;
+    attributes.preserveDrawingBuffer = EM_TRUE;   // screenshots read the last frame back
+    S().context = emscripten_webgl_create_context(kCanvas, &attributes);
+    if (S().context <= 0) {
+        Debug::LogError("window: this browser gives the page no WebGL");
+        S().context = 0;
+        return false;
+    }
+    FollowPageSize();
+    emscripten_set_mousedown_callback(kCanvas, nullptr, EM_TRUE, OnMouse);
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnMouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnMouse);
+    emscripten_set_touchstart_callback(kCanvas, nullptr, EM_TRUE, OnTouch);
+    emscripten_set_touchmove_callback(kCanvas, nullptr, EM_TRUE, OnTouch);
+    emscripten_set_touchend_callback(kCanvas, nullptr, EM_TRUE, OnTouch);
+    emscripten_set_touchcancel_callback(kCanvas, nullptr, EM_TRUE, OnTouch);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnKey);
+    Engine::AddModule(&module);
+    return true;
+}
+
+void Window::Close() {
+    if (!S().context) return;
+    Engine::RemoveModule(&module);
+    emscripten_webgl_destroy_context(S().context);
+    S().context = 0;
+}
+
+bool Window::IsOpen() { return S().context != 0; }
+void* Window::NativeRenderer() { return (void*)(intptr_t)S().context; }
+Vector2 Window::Size() { return CssSize(); }
+void Window::PumpEvents() { FollowPageSize(); }   // the browser delivers events between frames
+void Window::Place(const WindowPlacement&) {}
+WindowPlacement Window::Placement() { return {}; }
+void Window::KeepPlacementIn(const std::string&) {}
+void Window::SetFullScreen(bool) {}
+bool Window::IsFullScreen() { return false; }

@@ -1,0 +1,93 @@
+// The browser build played in Debian's headless chromium as a phone: a
+// finger drags a piece onto the board; the score and the saved game must be
+// in the page's storage, the board's pixels must show the piece, and after a
+// reload the same game must be back.
+//   node play_in_browser.mjs URL SCREENSHOT_DIR
+import puppeteer from 'puppeteer-core';
+
+const [url, shots] = process.argv.slice(2);
+const storageKey = 'blockpuzzle:prefs';
+const logical = {w: 720, h: 1280};
+const fail = (message) => { console.error('FAIL: ' + message); process.exitCode = 1; throw new Error(message); };
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+const args = ['--use-gl=swiftshader', '--enable-unsafe-swiftshader'];
+if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');   // chromium refuses root otherwise
+const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args});
+try {
+  const page = await browser.newPage();
+  await page.emulate({viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+                      userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel) Mobile'});
+  let logs = [];
+  page.on('console', (m) => logs.push(m.text()));
+  const waitForLog = async (text, ms = 20000) => {
+    for (let t = 0; t < ms; t += 100) { if (logs.some((l) => l.includes(text))) return; await sleep(100); }
+    fail(`no "${text}" in the page's log:\n${logs.join('\n')}`);
+  };
+  const stored = () => page.evaluate((k) => JSON.parse(localStorage.getItem(k) || '{"values":{}}').values, storageKey);
+  // Logical screen pixels (from the top-left) to the page's CSS pixels, as the game letterboxes.
+  const toPage = async (x, y) => {
+    const size = await page.evaluate(() => ({w: innerWidth, h: innerHeight}));
+    const scale = Math.min(size.w / logical.w, size.h / logical.h);
+    return {x: (size.w - logical.w * scale) / 2 + x * scale, y: (size.h - logical.h * scale) / 2 + y * scale};
+  };
+  // The canvas pixels of the board (a square of 480 logical pixels around its centre), read back from the last frame.
+  const boardPixels = async () => page.evaluate(({x, y, half}) => {
+    const c = document.getElementById('canvas'), copy = document.createElement('canvas');
+    copy.width = c.width, copy.height = c.height;
+    const g = copy.getContext('2d');
+    g.drawImage(c, 0, 0);
+    const r = c.width / c.clientWidth;
+    return Array.from(g.getImageData(Math.round((x - half) * r), Math.round((y - half) * r), Math.round(2 * half * r), Math.round(2 * half * r)).data);
+  }, {...(await toPage(360, 590)), half: (await toPage(600, 0)).x - (await toPage(360, 0)).x});
+  // How much of the board changed from one picture to the other, 0..1.
+  const changed = (a, b) => {
+    let n = 0;
+    for (let i = 0; i < a.length; i += 4) if (Math.hypot(a[i] - b[i], a[i + 1] - b[i + 1], a[i + 2] - b[i + 2]) > 40) ++n;
+    return n / (a.length / 4);
+  };
+
+  const started = Date.now();
+  await page.goto(url);
+  await page.evaluate((k) => localStorage.setItem(k, JSON.stringify({values: {TUTORIALCOMPLETED: {int: 1}}, scores: []})), storageKey);
+  logs = [];
+  await page.reload();
+  await waitForLog('Scene "Game" loaded');
+  console.log(`page load to the game's scene: ${Date.now() - started} ms (two loads)`);
+  await sleep(1500);   // the hand's deal animation
+
+  const from = await toPage(360, 1010), to = await toPage(360, 640);
+  const emptyBoard = await boardPixels();
+  await page.screenshot({path: `${shots}/game_start.png`});
+  await page.touchscreen.touchStart(from.x, from.y);
+  for (let i = 1; i <= 20; ++i) {
+    await page.touchscreen.touchMove(from.x + (to.x - from.x) * i / 20, from.y + (to.y - from.y) * i / 20);
+    await sleep(30);
+  }
+  await sleep(200);
+  await page.touchscreen.touchEnd();
+  await sleep(800);
+  await waitForLog('GAME CAN CONTINUE');
+
+  const values = await stored();
+  const score = values.LAST_SCORE?.int ?? 0;
+  if (score < 1) fail(`score ${score} in the page's storage after a drop`);
+  if (!values.LAST_GRID_STATE?.string) fail('no saved board in the page\'s storage');
+  await page.screenshot({path: `${shots}/game_in_progress.png`});
+  const placed = await boardPixels();
+  if (changed(placed, emptyBoard) < 0.015) fail(`the board still looks empty after the drop (${changed(placed, emptyBoard)} changed)`);
+  console.log(`touch drop accepted, score ${score}; ${Math.round(changed(placed, emptyBoard) * 100)}% of the board's pixels changed`);
+
+  logs = [];
+  await page.reload();
+  await waitForLog('Scene "Game" loaded');
+  await sleep(1500);
+  const again = await stored();
+  if ((again.LAST_SCORE?.int ?? 0) !== score) fail(`score ${again.LAST_SCORE?.int} after a reload, ${score} before`);
+  if (again.LAST_GRID_STATE?.string !== values.LAST_GRID_STATE.string) fail('the saved board changed with the reload');
+  const restored = await boardPixels();
+  if (changed(restored, emptyBoard) < 0.015) fail('after a reload the board is empty again');
+  console.log('after a reload the same game is back');
+} finally {
+  await browser.close();
+}

@@ -8,30 +8,12 @@
 #include "core/Log.h"
 
 namespace {
-const char* const kAllowedPrefixes[] = {"http://", "https://", "mailto:"};
-
-// Schemes are case-insensitive ("HTTPS://" is the same address).
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-    if (text.size() < prefix.size()) return false;
-    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
-
-bool IsControl(char c) { return std::iscntrl(static_cast<unsigned char>(c)) != 0; }
-
 // The log keeps one line per message, so a refused address shows without its control characters.
 std::string Printable(std::string text) {
-    std::replace_if(text.begin(), text.end(), IsControl, '?');
+    std::replace_if(text.begin(), text.end(), [](char c) { return std::iscntrl(static_cast<unsigned char>(c)) != 0; }, '?');
     return text;
 }
-}
-
-bool DesktopUrlOpener::IsAllowed(const std::string& url) {
-    if (std::any_of(url.begin(), url.end(), IsControl)) return false;
-    return std::any_of(std::begin(kAllowedPrefixes), std::end(kAllowedPrefixes),
-                       [&](const char* prefix) { return StartsWithNoCase(url, prefix); });
-}
+}  // namespace
 
 void DesktopUrlOpener::DoOpen(const std::string& url) {
     if (!IsAllowed(url)) {

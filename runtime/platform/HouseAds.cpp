@@ -57,7 +57,9 @@ void HouseAds::Run() {
             return a.due != b.due ? a.due < b.due : a.order < b.order;
         });
         if (next->due > Clock::now()) {
-            wake.wait_until(lock, next->due);   // woken early by a new job: look again
+            // A copy: while this thread waits, a new job may move the list.
+            const Clock::time_point due = next->due;
+            wake.wait_until(lock, due);   // woken early by a new job: look again
             continue;
         }
         std::function<void()> run = std::move(next->run);

@@ -42,9 +42,9 @@ bool Backends::Install(bool headless, const std::string& dataDir, const HouseAds
 
 bool Backends::WindowMissing(bool headless) { return !headless && !Window::IsOpen(); }
 
-void Backends::Shutdown() {
+void Backends::Uninstall() {
     Platform::ads().Flush();
-    Audio::Shutdown();
+    Audio::Uninstall();
     Renderer::Uninstall();
     if (Window::IsOpen()) Window::Close();
 }

@@ -18,7 +18,7 @@ public:
     }
     // After a failed Install: it failed because the window could not be opened.
     static bool WindowMissing(bool headless);
-    static void Shutdown();
+    static void Uninstall();
     static bool SaveScreenshot(const std::string& file, std::string& error);
     // The screen point of a UI element's centre, or of a collider's or object's centre.
     static std::optional<Vector2> ScreenPointOf(const std::string& path);

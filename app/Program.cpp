@@ -23,6 +23,7 @@
 #include "core/Resources.h"
 #include "core/Routine.h"
 #include "core/SceneManager.h"
+#include "core/Application.h"
 #include "core/Time.h"
 #include "core/World.h"
 #include "engine/Engine.h"
@@ -257,6 +258,6 @@ int Program::Main(int argc, char** argv) {
     // Objects and assets go while their backends still exist.
     RoutineScheduler::StopAll();
     World::DestroyEverything();
-    Backends::Shutdown();
+    Backends::Uninstall();
     return status;
 }

@@ -22,6 +22,7 @@
 #include "prefs/PlayerPrefs.h"
 #include "render/Renderer.h"
 #include "render/Screen.h"
+#include "core/Application.h"
 #include "core/Time.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "core/Resources.h"
 #include "core/Routine.h"
 #include "core/SceneManager.h"
+#include "core/Application.h"
 #include "core/Time.h"
 #include "core/World.h"
 #include "engine/Engine.h"

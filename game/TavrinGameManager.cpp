@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "core/Math.h"
 #include "core/SceneManager.h"
+#include "core/Application.h"
 #include "core/Time.h"
 #include "game/GameStateSerializer.h"
 #include "game/ScoreHandler.h"
@@ -24,6 +25,12 @@
 REGISTER_COMPONENT(TavrinGameManager)
 
 namespace {
+
+// The pause between the last move and the end of the game's screens: after the
+// board's last move, and after a declined continue (the panel has just gone).
+constexpr float kGameOverWaitSeconds = 0.8f;
+constexpr float kDeclinedContinueWaitSeconds = 0.4f;
+
 InGameGUI* HeadsUpDisplay() { return GUIManager::instance ? GUIManager::instance->inGameGUI.get() : nullptr; }
 
 void ShowScoreAtOnce(int score) {
@@ -132,7 +139,7 @@ int TavrinGameManager::BeginEndOfGame() {
 Routine TavrinGameManager::GameOver(float) {
     int best = BeginEndOfGame();
     int game = gamesStartedHere;
-    co_await WaitForSeconds(0.8f);
+    co_await WaitForSeconds(kGameOverWaitSeconds);
     if (!StillTheGame(game)) co_return;
     if (SoundsManager::instance) SoundsManager::instance->PlayGameOverSound();
     InGameGUI* hud = HeadsUpDisplay();
@@ -149,7 +156,7 @@ Routine TavrinGameManager::GameOver(float) {
 Routine TavrinGameManager::DontWatchVideoAndWantGameOver(float) {
     int best = BeginEndOfGame();
     int game = gamesStartedHere;
-    co_await WaitForSeconds(0.4f);
+    co_await WaitForSeconds(kDeclinedContinueWaitSeconds);
     if (!StillTheGame(game)) co_return;
     if (SoundsManager::instance) SoundsManager::instance->PlayGameOverSound();
     co_await GameOverPopupAndOffers(game, best);

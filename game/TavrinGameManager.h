@@ -11,10 +11,10 @@
 //                                               on (an empty hand dealt anew; no move left: the end-of-turn
 //                                               decision) and the tutorial's first-time check, in that order
 // End of a game (frame routines; the caller starts them on its own component)
-//   GameOver(delay)                             0.8 s, no-more-moves popup, game-over popup, rate or
-//                                               interstitial, leaderboard report of a new best
-//   DontWatchVideoAndWantGameOver(delay)        the same after a declined continue: 0.4 s, no
-//                                               no-more-moves popup
+//   GameOver(delay)                             kGameOverWaitSeconds, no-more-moves popup, game-over
+//                                               popup, rate or interstitial, leaderboard report of a new best
+//   DontWatchVideoAndWantGameOver(delay)        the same after a declined continue: kDeclinedContinueWaitSeconds,
+//                                               no no-more-moves popup (TavrinGameManager.cpp)
 // Neither routine uses its delay; the waits are fixed. Each belongs to the game
 // it ended: once a new game starts, it stops at its next step.
 //

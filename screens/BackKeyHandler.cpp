@@ -2,6 +2,7 @@
 
 #include "core/Fields.h"
 #include "core/GameObject.h"
+#include "core/Application.h"
 #include "core/Time.h"
 #include "input/Input.h"
 #include "platform/Platform.h"

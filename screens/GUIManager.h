@@ -13,14 +13,15 @@
 //   ShowShopGUI()                        the shop handler's Activate
 //   ShowMainMenuGUI() / HideMainMenuGUI()   the main menu's Show (state menu), then banner hidden / its Hide
 // The watch-video panel
-//   showWatchVideoToGoon()               overlay fades in; the panel waits 0.55 s at (400, 0), slides to (0, 0)
-//   hideWatchVideoToGoon(wantGameOver)   overlay fades out; the panel slides to (-340, 0) and is hidden;
+//   showWatchVideoToGoon()               overlay fades in; the panel waits kPanelWaitSeconds at
+//                                        kPanelOffRight, slides to kPanelShown (GUIManager.cpp)
+//   hideWatchVideoToGoon(wantGameOver)   overlay fades out; the panel slides to kPanelOffLeft and is hidden;
 //                                        with true also the end of the game after a declined continue
 // Frame routines, all run on the screen manager
 //   ShowWatchVideoPanel() / HideWatchVideoPanel()   the panel body's slide in / out
 //   MoveFromToTarget(objectToMove, startPosition, targetPosition, velocityChangeType)
-//                                        slide: multiplier 14, minimum speed 200, initial speed 600
-//   DOFadeIn(renderer) / DOFadeOut(renderer)   alpha 0 -> 1 / 1 -> 0 over 0.8 s, without a last set
+//                                        slide: kPanelSlide (multiplier, minimum and initial speed)
+//   DOFadeIn(renderer) / DOFadeOut(renderer)   alpha 0 -> 1 / 1 -> 0 over kOverlayFadeSeconds, without a last set
 //
 // Why the panel's routines run here and not on the panel: the panel's object
 // is deactivated at the end of its slide out, which would stop every routine

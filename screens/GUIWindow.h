@@ -1,6 +1,6 @@
 #pragma once
 // GUIWindow: a window that grows in from nothing while its overlay fades in,
-// and shrinks away while the overlay fades out. Each animation takes 0.12 s.
+// and shrinks away while the overlay fades out. Each animation takes showAnimationDuration.
 //   Show()                frame routine: window on, body scaled (0,0,0) -> originalScale,
 //                         overlay 0 -> its current alpha; ends one frame later
 //   Hide()                frame routine: body scaled to (0,0,0), overlay to 0, then window off

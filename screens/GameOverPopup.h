@@ -1,6 +1,6 @@
 #pragma once
 // GameOverPopup: the popup at the end of a game, inside the heads-up display.
-// Overlay fades in 0.6 s and out 0.2 s.
+// Its overlay fades in and out in the times it gives FadingPopup below.
 //   Show() / Hide() / OutCallHide() / DOFadeIn / DOFadeOut   see FadingPopup
 //   OnShareButtonClick()   starts, on the popup, the screenshot manager's share
 //                          of "Download now on the appstore!"

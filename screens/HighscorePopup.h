@@ -4,8 +4,9 @@
 //   PopUp()        at most once until reset, from the second game on, when the best is
 //                  above 0: the badge shows, the new-best sound plays, DOPopUp runs
 //   ResetShown()   lets the badge pop up again
-//   DOPopUp()      frame routine: scale 0, grow 0.2 s, stay 3 s, shrink 0.2 s, badge hidden
-//   DOEnlarge() / DOCollapse()   the current scale -> originalScale / (0, 0, 0) in 0.2 s,
+//   DOPopUp()      frame routine: scale 0, grow kScaleSeconds, stay kStaySeconds, shrink
+//                  kScaleSeconds, badge hidden (HighscorePopup.cpp)
+//   DOEnlarge() / DOCollapse()   the current scale -> originalScale / (0, 0, 0) in kScaleSeconds,
 //                  ending exactly there
 // The routines run on the badge, so hiding the heads-up display stops them.
 #include "core/Component.h"

@@ -4,9 +4,9 @@
 //             and, meanwhile, slides the message in from the right and out to the left;
 //             ends when the message has left
 //   Hide()    deactivates the popup at once (the game manager calls it after Show)
-//   DOAnimateNoMoreMovesTextRect()   the message: (250, 0) -> (0, 0) slowing down,
-//                                    then (0, 0) -> (-250, 0) speeding up
-//   MoveFromToTarget(...)   slide: multiplier 3, minimum speed 50, initial speed 0
+//   DOAnimateNoMoreMovesTextRect()   the message: kMessageStart -> (0, 0) slowing down,
+//                                    then (0, 0) -> -kMessageStart speeding up (NoMoreMovesPopUp.cpp)
+//   MoveFromToTarget(...)   slide: kMessageSlide (multiplier, minimum and initial speed)
 //   DOFadeIn(renderer)      0 -> 1 over fadeInDuration, without a last set
 // Every routine runs on the popup.
 #include "core/Component.h"

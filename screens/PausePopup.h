@@ -1,6 +1,7 @@
 #pragma once
 // PausePopup: the popup the heads-up display's pause button brings in; time
-// keeps running under it. Overlay fades in 0.2 s and out 0.2 s.
+// keeps running under it. Its overlay fades in and out in the times it gives
+// FadingPopup below.
 //   Show() / Hide() / OutCallHide() / DOFadeIn / DOFadeOut   see FadingPopup
 #include "screens/FadingPopup.h"
 

@@ -5,10 +5,11 @@
 //   WatchVideoToContinue()   the watch button: the ads manager shows the rewarded video,
 //                            unless the player has declined and the panel is leaving
 //   CloseAndGameOver()       the decline button: starts hide() on the panel (once)
-//   hide()                   frame routine: the message slides (0, 0) -> (-300, 0), then the
+//   hide()                   frame routine: the message slides kMessageShown -> kMessageLeavesTo
+//                            (WatchVideoToGoon.cpp), then the
 //                            screen manager hides the panel and ends the game
 //   Show()                   frame routine the game does not use: state gameover, resume flag
-//                            cleared, panel on, own overlay fades in, message (300, 0) -> (0, 0)
+//                            cleared, panel on, own overlay fades in, message kMessageComesFrom -> kMessageShown
 //   DOAnimateNoMoreMovesTextRect()   the message slide of Show
 //   MoveFromToTarget(...)    slide: multiplier 3, minimum speed 20, initial speed 0
 //   DOFadeIn(renderer)       0 -> 1 over fadeInDuration, without a last set

@@ -7,6 +7,7 @@
 #include "core/Fields.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
+#include "core/Application.h"
 #include "core/Time.h"
 #include "core/Transform.h"
 #include "core/World.h"

@@ -2,7 +2,7 @@
 // OnCompletedGraphic: the ribbon with a word of praise shown when a tutorial
 // is completed, one per tutorial, under the tutorial canvas.
 //   Show() / Hide()   the element's object on / off
-//   ZoomIn()          routine: from nothing towards originalScale in 0.2 s. The
+//   ZoomIn()          routine: from nothing towards originalScale in kZoomTime. The
 //                     scale is set only while t < 1, so the graphic rests at the
 //                     last frame's value, a little below its own scale (about
 //                     0.92 of it at 60 frames per second)

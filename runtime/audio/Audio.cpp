@@ -66,7 +66,7 @@ void Use(std::unique_ptr<AudioDevice> device, bool silent) {
 class AudioModule : public EngineModule {
 public:
     void AfterFrame() override { FinishOpening(); }
-    void Shutdown() override { Audio::Shutdown(); }
+    void Shutdown() override { Audio::Uninstall(); }
 };
 
 void AddModuleOnce() {
@@ -92,7 +92,7 @@ void Audio::Install(bool headless) {
 bool Audio::isSilent() { return A().silent; }
 std::string Audio::deviceName() { return A().device->Name(); }
 
-void Audio::Shutdown() {
+void Audio::Uninstall() {
     if (!A().silent) Use(std::make_unique<SilentAudioDevice>(), true);
 }
 

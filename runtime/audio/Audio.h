@@ -10,7 +10,7 @@
 //                       sounds of the old device stop.
 //   isSilent()          true while the silent device is in use
 //   deviceName()        "silent" or "SDL_mixer (<driver>)"
-//   Shutdown()          closes the device; the silent device takes over
+//   Uninstall()         closes the device; the silent device takes over
 //
 // For runtime/audio itself:
 //   Device() / DeviceSerial()   the device in use (the silent one until Install) and its number
@@ -27,7 +27,7 @@ public:
     static void Install(bool headless);
     static bool isSilent();
     static std::string deviceName();
-    static void Shutdown();
+    static void Uninstall();
 
     static AudioDevice& Device();
     static uint64_t DeviceSerial();

@@ -7,11 +7,9 @@
 //   Time::unscaledTime()       real seconds since start-up (simulated when headless)
 //   Time::frameCount()         frames since start-up; the first frame is 1
 //   Time::timeScale / SetTimeScale   0 stops every scaled wait and motion
-//   Application::targetFrameRate / SetTargetFrameRate
-//   Application::persistentDataPath / SetPersistentDataPath   the user's data folder
-//                              (--data-dir or the platform's one); empty: the working directory
-#include <string>
-#include <utility>
+//
+// The program's own settings (frame rate, headless, quitting, the data folder)
+// are Application's (core/Application.h).
 
 class Time {
 public:
@@ -36,23 +34,4 @@ public:
 private:
     static inline double delta = 0, unscaledDelta = 0, scaledNow = 0, unscaledNow = 0, scale = 1;
     static inline int frame = 0, phase = 0;
-};
-
-class Application {
-public:
-    static int targetFrameRate() { return target; }
-    static void SetTargetFrameRate(int fps) { target = fps; }
-    static bool isHeadless() { return headless; }
-    static void SetHeadless(bool h) { headless = h; }
-    static void Quit() { quitRequested = true; }
-    static bool IsQuitRequested() { return quitRequested; }
-    static void ClearQuit() { quitRequested = false; }
-    static const std::string& persistentDataPath() { return dataPath; }
-    static void SetPersistentDataPath(std::string dir) { dataPath = std::move(dir); }
-
-private:
-    static inline std::string dataPath;
-    static inline int target = 60;
-    static inline bool headless = false;
-    static inline bool quitRequested = false;
 };

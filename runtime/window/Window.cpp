@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Log.h"
+#include "core/Application.h"
 #include "core/Time.h"
 #include "engine/Engine.h"
 #include "input/Input.h"

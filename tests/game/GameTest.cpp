@@ -1,4 +1,5 @@
 #include "GameTest.h"
+#include "core/Application.h"
 
 #include "audio/SoundsManager.h"
 #include "board/Grid.h"

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "tests/render/RenderFixture.h"
+#include "core/Application.h"
 #include "window/Window.h"
 
 namespace {

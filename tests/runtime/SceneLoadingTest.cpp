@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "core/Fatal.h"
+#include "core/Application.h"
 #include "core/GameObject.h"
 #include "core/Transform.h"
 #include "support/RuntimeFixture.h"

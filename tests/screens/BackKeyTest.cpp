@@ -1,6 +1,7 @@
 // Escape (and the back key) walks back through the screens as their own
 // back buttons do, and asks before leaving the game from the main menu.
 #include "ScreensTest.h"
+#include "core/Application.h"
 
 #include "platform/Platform.h"
 #include "platform/ScriptedAds.h"

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Backends.h"
+#include "core/Application.h"
 #include "board/Grid.h"
 #include "board/GridPiece.h"
 #include "core/GameObject.h"

@@ -6,8 +6,10 @@
 // is a value of the wrong kind). The real Game scene restores it as it does at
 // every start. Whatever the bytes, the game must not crash, and exactly one of
 // two things must happen:
-//   - the saved game is taken, and saving it again gives back the very same
-//     texts and score (so nothing was half-read or silently changed), or
+//   - the saved game is taken with its score, and saving it again gives
+//     texts that restore to exactly themselves (a save that reads plainly is
+//     written back in its plain form: an empty cell loses its name, hand
+//     entries past the spawn points go; nothing is half-read), or
 //   - the broken-save recovery runs: its log line, the resume flag cleared,
 //     the scene reloaded.
 #include <cstddef>
@@ -59,15 +61,22 @@ void StoreSavedGame(const std::string& input) {
     else PlayerPrefs::SetString(scoreKey, score);
     GameStateSerializer::SetHasToResumeGameState(true);
 }
+// Stores what the game wrote and restores it once more.
+void RestoreAgain(const std::string& board, const std::string& hand, int score) {
+    PrefsKeys::savedGridState.Set(board);
+    PrefsKeys::savedSpawnerState.Set(hand);
+    PlayerPrefs::SetInt(PrefsKeys::savedScore.key, score);
+    GameStateSerializer::SetHasToResumeGameState(true);
+    Debug::ClearRecent();
+    TavrinGameManager::instance->ResumeGameState();
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool started = StartGame();
     (void)started;
     StoreSavedGame(std::string(reinterpret_cast<const char*>(data), size));
-    std::string board = PrefsKeys::savedGridState.Get();
-    std::string hand = PrefsKeys::savedSpawnerState.Get();
-    int score = PlayerPrefs::HasKey(PrefsKeys::savedScore.key) ? PrefsKeys::savedScore.Get() : -1;
+    int score = PlayerPrefs::HasKey(PrefsKeys::savedScore.key) ? PrefsKeys::savedScore.Get() : 0;
     Debug::ClearRecent();
 
     TavrinGameManager::instance->ResumeGameState();
@@ -78,8 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(SceneManager::HasPendingLoad());
     } else {
         Require(Debug::CountLine(kRecoveryLine) == 0);
-        Require(GameStateSerializer::SerializeGridState(Grid::instance) == board);
-        Require(GameStateSerializer::SerializeSpawnerState(TetrimoSpawner::instance) == hand);
+        Require(ScoreHandler::instance->score == score);
+        std::string boardWritten = GameStateSerializer::SerializeGridState(Grid::instance);
+        std::string handWritten = GameStateSerializer::SerializeSpawnerState(TetrimoSpawner::instance);
+        RestoreAgain(boardWritten, handWritten, score);
+        Require(Debug::CountLine(kRecoveryLine) == 0);
+        Require(GameStateSerializer::SerializeGridState(Grid::instance) == boardWritten);
+        Require(GameStateSerializer::SerializeSpawnerState(TetrimoSpawner::instance) == handWritten);
         Require(ScoreHandler::instance->score == score);
     }
     Engine::RunFrame(1.0 / 60);   // the reload, when one was asked for

@@ -29,9 +29,6 @@
 // Moves left and the rewarded continue
 //   IsGameOver()                         true when no piece of the hand fits; dims those that don't
 //   TestGO()                             the granted continue: three lines cleared, decide again
-//   DecideEndOfTurn(host, over, delay)   the end of a move or a deal: "GAME CAN CONTINUE", or
-//                                        "GAME OVER" with the continue offered when it can be
-//                                        had, else a video asked for and GameOver(delay) on host
 //   Update()                             the per-frame check of the two advertising flags
 #include <atomic>
 #include <string>
@@ -114,7 +111,6 @@ public:
 
     bool IsGameOver();
     void TestGO();
-    static void DecideEndOfTurn(Component& host, bool over, float gameOverDelay);
 
     void Describe(Fields& f) override;
     void Awake() override;

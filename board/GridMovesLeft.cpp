@@ -13,7 +13,6 @@
 #include "game/PrefsKeys.h"
 #include "prefs/PlayerPrefs.h"
 #include "screens/GUIManager.h"
-#include "services/CAdMobManager.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {
@@ -62,23 +61,6 @@ void Grid::Update() {
     watchAdsVideoFinish = 0;
     PrefsKeys::tryToExecuteClearBlock.Set(0);
     PrefsKeys::watchAdsVideoFinish.Set(0);
-}
-
-// The routine of the end of a game runs on the component that decided it
-// (the input handler after a move, the spawner after a deal).
-void Grid::DecideEndOfTurn(Component& host, bool over, float gameOverDelay) {
-    if (!over) {
-        Debug::Log("GAME CAN CONTINUE");
-        return;
-    }
-    CAdMobManager* ads = CAdMobManager::s_oAdMobManager;
-    if (PrefsKeys::adsVideoWatchedTimes.Get() <= 0 && ads && ads->IsRewardBasedVideoLoaded()) {
-        if (GUIManager::instance) GUIManager::instance->showWatchVideoToGoon();
-    } else {
-        if (ads) ads->RequestRewardBasedVideo();
-        if (TavrinGameManager::instance) host.StartCoroutine(TavrinGameManager::instance->GameOver(gameOverDelay));
-    }
-    Debug::Log("GAME OVER");
 }
 
 void Grid::TestGO() {

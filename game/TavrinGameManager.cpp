@@ -1,3 +1,4 @@
+#include "game/EndOfTurn.h"
 #include "game/TavrinGameManager.h"
 
 #include "audio/SoundsManager.h"
@@ -121,7 +122,7 @@ void TavrinGameManager::GoOnWithRestoredGame() {
         return;
     }
     bool over = Grid::instance->IsGameOver();   // also dims the pieces that fit nowhere
-    if (over) Grid::DecideEndOfTurn(*this, true, 0);
+    if (over) EndOfTurn::Decide(*this, true, 0);
 }
 
 void TavrinGameManager::RecoverFromBrokenSave() {
@@ -136,29 +137,28 @@ int TavrinGameManager::BeginEndOfGame() {
     return PrefsKeys::scoreBest.Get();
 }
 
-Routine TavrinGameManager::GameOver(float) {
-    int best = BeginEndOfGame();
-    int game = gamesStartedHere;
-    co_await WaitForSeconds(kGameOverWaitSeconds);
-    if (!StillTheGame(game)) co_return;
-    if (SoundsManager::instance) SoundsManager::instance->PlayGameOverSound();
-    InGameGUI* hud = HeadsUpDisplay();
-    if (hud && hud->noMoreMovesPopup) {
-        Coroutine shown = StartCoroutine(hud->noMoreMovesPopup->Show());
-        co_await shown;
-        if (!StillTheGame(game)) co_return;
-    }
-    hud = HeadsUpDisplay();
-    if (hud && hud->noMoreMovesPopup) hud->noMoreMovesPopup->Hide();
-    co_await GameOverPopupAndOffers(game, best);
-}
+Routine TavrinGameManager::GameOver(float) { co_await EndOfGame(kGameOverWaitSeconds, true); }
 
 Routine TavrinGameManager::DontWatchVideoAndWantGameOver(float) {
+    co_await EndOfGame(kDeclinedContinueWaitSeconds, false);
+}
+
+Routine TavrinGameManager::EndOfGame(float waitSeconds, bool tellNoMoreMoves) {
     int best = BeginEndOfGame();
     int game = gamesStartedHere;
-    co_await WaitForSeconds(kDeclinedContinueWaitSeconds);
+    co_await WaitForSeconds(waitSeconds);
     if (!StillTheGame(game)) co_return;
     if (SoundsManager::instance) SoundsManager::instance->PlayGameOverSound();
+    if (tellNoMoreMoves) {
+        InGameGUI* hud = HeadsUpDisplay();
+        if (hud && hud->noMoreMovesPopup) {
+            Coroutine shown = StartCoroutine(hud->noMoreMovesPopup->Show());
+            co_await shown;
+            if (!StillTheGame(game)) co_return;
+        }
+        hud = HeadsUpDisplay();
+        if (hud && hud->noMoreMovesPopup) hud->noMoreMovesPopup->Hide();
+    }
     co_await GameOverPopupAndOffers(game, best);
 }
 

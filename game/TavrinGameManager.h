@@ -46,6 +46,8 @@ public:
 private:
     // Steps shared by the two end-of-game routines.
     int BeginEndOfGame();
+    // The one sequence behind GameOver and DontWatchVideoAndWantGameOver.
+    Routine EndOfGame(float waitSeconds, bool tellNoMoreMoves);
     Routine GameOverPopupAndOffers(int game, int best);
     bool StillTheGame(int game) const { return game == gamesStartedHere; }
     void EndOfGameOffers();

@@ -4,6 +4,7 @@
 #include "board/Grid.h"
 #include "core/Fields.h"
 #include "core/Log.h"
+#include "game/EndOfTurn.h"
 #include "game/GameStateSerializer.h"
 #include "game/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
@@ -128,7 +129,7 @@ void InputHandler::EndOfMove() {
 
     // The end-of-move check: IsGameOver always runs first, because it also dims the pieces.
     bool over = grid->IsGameOver() && !spawner->HasToSpawnNewTetrimos() && !TutorialManager::IsShowing();
-    Grid::DecideEndOfTurn(*this, over, 0);
+    EndOfTurn::Decide(*this, over, 0);
 
     if (!TutorialManager::IsShowing()) {
         GameStateSerializer::SaveCurrentState(grid, spawner, ScoreHandler::instance);

@@ -11,6 +11,7 @@
 #include "core/Resources.h"
 #include "core/Transform.h"
 #include "core/World.h"
+#include "game/EndOfTurn.h"
 #include "game/GameStateSerializer.h"
 #include "game/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
@@ -125,7 +126,7 @@ Routine TetrimoSpawner::TetrimoSpawnRoutine(bool saveState, bool playSpawnSound)
     // A deal that ends under the tutorial (the tutorial button pressed while it
     // slid in) never ends the game.
     bool over = Grid::instance->IsGameOver() && !TutorialManager::IsShowing();
-    Grid::DecideEndOfTurn(*this, over, gameOverDelay);
+    EndOfTurn::Decide(*this, over, gameOverDelay);
 }
 
 std::vector<std::string> TetrimoSpawner::SpawnableTetrimoNames() const {

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "audio/Audio.h"
+#include "core/Application.h"
 #include "core/Fatal.h"
 #include "core/Log.h"
 #include "core/Resources.h"

@@ -27,16 +27,32 @@ Routine FadeExact(Ref<Graphic> renderer, float startAlpha, float endAlpha, float
     }
 }
 
+namespace {
+// One frame of a slide from `at` towards `target`; `speed` carries a constant slide's speed.
+Vector2 SlideStep(Vector2 at, Vector2 start, Vector2 target, SlideSpeedMode speedMode, SlideNumbers numbers,
+                  float& speed) {
+    if (speedMode == SlideSpeedMode::decrease) speed = Vector2::Distance(at, target) * numbers.multiplier;
+    if (speedMode == SlideSpeedMode::increase) speed = Vector2::Distance(at, start) * numbers.multiplier;
+    if (speed < numbers.minimumSpeed) speed = numbers.minimumSpeed;
+    return Vector3::MoveTowards(at, target, speed * Time::deltaTime()).xy();
+}
+}  // namespace
+
 Routine SlideAnchoredPosition(Ref<RectTransform> rect, Vector2 start, Vector2 target, SlideSpeedMode speedMode,
                               SlideNumbers numbers) {
     float speed = numbers.initialSpeed;
     // Tested before each step, so a slide that starts on its target takes no frame.
     while (rect && !(rect->anchoredPosition == target)) {
-        Vector2 at = rect->anchoredPosition;
-        if (speedMode == SlideSpeedMode::decrease) speed = Vector2::Distance(at, target) * numbers.multiplier;
-        if (speedMode == SlideSpeedMode::increase) speed = Vector2::Distance(at, start) * numbers.multiplier;
-        if (speed < numbers.minimumSpeed) speed = numbers.minimumSpeed;
-        rect->anchoredPosition = Vector3::MoveTowards(at, target, speed * Time::deltaTime()).xy();
+        rect->anchoredPosition = SlideStep(rect->anchoredPosition, start, target, speedMode, numbers, speed);
+        co_await EndOfFrame();
+    }
+}
+
+Routine WaitAsLongAsSlide(Vector2 start, Vector2 target, SlideSpeedMode speedMode, SlideNumbers numbers) {
+    float speed = numbers.initialSpeed;
+    Vector2 at = start;
+    while (!(at == target)) {
+        at = SlideStep(at, start, target, speedMode, numbers, speed);
         co_await EndOfFrame();
     }
 }

@@ -12,6 +12,8 @@
 // Slides of a UI rectangle's anchored position
 //   SlideAnchoredPosition(rect, start, target, speedMode, numbers)   see SlideNumbers; ends
 //                         when the rectangle is on the target (at once if it starts there)
+//   WaitAsLongAsSlide(start, target, speedMode, numbers)   the frames of that slide, moving nothing:
+//                         for a step that keeps a slide's timing without the slide
 //
 // The callers' own members (DOFadeIn, MoveFromToTarget, ...) wrap these with
 // their numbers, so each routine still belongs to the component that starts it.
@@ -36,3 +38,4 @@ Routine FadeWithoutLastStep(Ref<Graphic> renderer, float from, float to, float d
 Routine FadeExact(Ref<Graphic> renderer, float startAlpha, float endAlpha, float duration);
 Routine SlideAnchoredPosition(Ref<RectTransform> rect, Vector2 start, Vector2 target, SlideSpeedMode speedMode,
                               SlideNumbers numbers);
+Routine WaitAsLongAsSlide(Vector2 start, Vector2 target, SlideSpeedMode speedMode, SlideNumbers numbers);

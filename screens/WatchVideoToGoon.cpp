@@ -16,7 +16,7 @@ namespace {
 constexpr SlideNumbers kMessageSlide{3, 20, 0};
 constexpr Vector3 kMessageShown{0, 0, 0};
 constexpr Vector3 kMessageComesFrom{300, 0, 0};
-constexpr Vector3 kMessageLeavesTo{-300, 0, 0};
+constexpr Vector3 kMessageLeavesTo{-300, 0, 0};   // the slide whose length the pause after a decline keeps
 }  // namespace
 
 void WatchVideoToGoon::Describe(Fields& f) {
@@ -53,10 +53,13 @@ Routine WatchVideoToGoon::Show() {
     co_await DOAnimateNoMoreMovesTextRect();
 }
 
+// The message stays on the panel and leaves with it: a slide of its own would
+// cross the panel's border and the screen's edge. The pause before the panel
+// goes is still as long as that slide, which the end of the game is timed by.
 Routine WatchVideoToGoon::hide() {
     if (noMoreMovesTextRect) noMoreMovesTextRect->anchoredPosition = kMessageShown.xy();
-    Coroutine leave = StartCoroutine(MoveFromToTarget(noMoreMovesTextRect, kMessageShown, kMessageLeavesTo, VelocityChangeType::decrease));
-    co_await leave;
+    Coroutine hold = StartCoroutine(WaitAsLongAsSlide(kMessageShown.xy(), kMessageLeavesTo.xy(), VelocityChangeType::decrease, kMessageSlide));
+    co_await hold;
     if (GUIManager::instance) GUIManager::instance->hideWatchVideoToGoon(true);
 }
 

@@ -5,9 +5,10 @@
 //   WatchVideoToContinue()   the watch button: the ads manager shows the rewarded video,
 //                            unless the player has declined and the panel is leaving
 //   CloseAndGameOver()       the decline button: starts hide() on the panel (once)
-//   hide()                   frame routine: the message slides kMessageShown -> kMessageLeavesTo
-//                            (WatchVideoToGoon.cpp), then the
-//                            screen manager hides the panel and ends the game
+//   hide()                   frame routine: the message stays on the panel for as long as a slide
+//                            kMessageShown -> kMessageLeavesTo (WatchVideoToGoon.cpp) takes, then
+//                            the screen manager slides the panel out with the message on it and
+//                            ends the game
 //   Show()                   frame routine the game does not use: state gameover, resume flag
 //                            cleared, panel on, own overlay fades in, message kMessageComesFrom -> kMessageShown
 //   DOAnimateNoMoreMovesTextRect()   the message slide of Show

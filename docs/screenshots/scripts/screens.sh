@@ -23,6 +23,10 @@ LATE='1,Vertical x2;0,null;0,null;1,L Left - Down x3;1,L Left - Down x3;1,L Righ
 
 prefs "$TMP/menus.sqlite" "$MID" "L Left - Down x3,Horizontal x3,Square x2," 460
 "$BIN" --headless --scene Game --prefs "$TMP/menus.sqlite" --input "$DIR/screens-menus.txt"
+# A best of 460, so the first move of the restored game beats it.
+prefs "$TMP/best.sqlite" "$MID" "L Left - Down x3,Horizontal x3,Square x2," 460
+sqlite3 "$TMP/best.sqlite" "UPDATE prefs SET value = 460 WHERE key IN ('HIGHSCORE', 'scoreBest');"
+"$BIN" --headless --scene Game --prefs "$TMP/best.sqlite" --input "$DIR/screens-new-best.txt"
 prefs "$TMP/over.sqlite" "$LATE" "Square x1,Square x3,Square x3," 1240
 "$BIN" --headless --scene Game --prefs "$TMP/over.sqlite" --input "$DIR/screens-game-over.txt"
 prefs "$TMP/video.sqlite" "$LATE" "Square x1,Square x3,Square x3," 1240

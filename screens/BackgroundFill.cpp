@@ -10,7 +10,11 @@
 
 REGISTER_COMPONENT(BackgroundFill)
 
-void BackgroundFill::LateUpdate() {
+void BackgroundFill::Start() { instance = GetComponent<BackgroundFill>(); }
+
+void BackgroundFill::LateUpdate() { Fit(); }
+
+void BackgroundFill::Fit() {
     Camera* camera = Camera::main();
     auto* picture = GetComponent<SpriteRenderer>();
     if (!camera || !picture || !picture->sprite) return;

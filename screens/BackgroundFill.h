@@ -4,12 +4,20 @@
 // 9 : 16 design screen; on a taller phone or in a landscape window the camera
 // shows more world than that, and without this the band beyond the picture
 // would be the camera's plain colour.
-//   LateUpdate   centres the sprite on the camera and scales it evenly (never below
-//                its own size) until it covers the camera's view
+//   LateUpdate   Fit() every frame
+//   Fit()        centres the sprite on the camera and scales it evenly (never below
+//                its own size) until it covers the camera's view; the store
+//                screenshots call it after pointing the camera at a picture of
+//                another shape, which they render before any frame ends
 #include "core/Component.h"
+#include "core/Ref.h"
 
 class BackgroundFill : public Component {
     COMPONENT(BackgroundFill)
 public:
+    static inline Ref<BackgroundFill> instance;
+
+    void Fit();
+    void Start() override;
     void LateUpdate() override;
 };

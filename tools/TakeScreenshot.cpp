@@ -10,6 +10,7 @@
 #include "render/Camera.h"
 #include "render/PngCodec.h"
 #include "render/RenderTexture.h"
+#include "screens/BackgroundFill.h"
 
 REGISTER_COMPONENT(TakeScreenshot)
 
@@ -81,6 +82,11 @@ Routine TakeScreenshot::takeAllScreenShots() {
     takingSet = false;
 }
 
+// The background covers the camera's view of the picture's shape, not the screen's.
+void TakeScreenshot::FitBackground() {
+    if (BackgroundFill::instance) BackgroundFill::instance->Fit();
+}
+
 Routine TakeScreenshot::TakeHQScreenshot(std::string path, int resWidth, int resHeight) {
     if (LandscapeScreenshots) std::swap(resWidth, resHeight);
     Camera* camera = Camera::main();
@@ -91,9 +97,11 @@ Routine TakeScreenshot::TakeHQScreenshot(std::string path, int resWidth, int res
     }
     auto target = std::make_unique<RenderTexture>(resWidth, resHeight);
     camera->targetTexture = target.get();
+    FitBackground();
     camera->Render();
     std::vector<uint8_t> pixels = target->ReadPixels();
     camera->targetTexture = nullptr;
+    FitBackground();
     target.reset();
     std::string file = SetFile(path, currentscreenNumber);
     if (!PngCodec::WriteRgbFile(file, pixels, resWidth, resHeight)) {

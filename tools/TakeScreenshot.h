@@ -34,6 +34,7 @@ public:
 
 private:
     void SkipExistingSets();
+    static void FitBackground();
     bool shotFailed = false;
     bool takingSet = false;
 };

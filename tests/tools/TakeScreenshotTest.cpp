@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "core/GameObject.h"
 #include "prefs/PlayerPrefs.h"
+#include "render/PngCodec.h"
 #include "tools/TakeScreenshot.h"
 #include "../game/GameTest.h"
 
@@ -90,6 +92,26 @@ TEST_F(StoreScreenshots, OnePressWritesTheSixStoreSizesUnderOneNumberAndTheNextP
     PressK();
     for (const StoreShot& s : kShots) EXPECT_TRUE(fs::exists(Shot(s, 1))) << s.folder;
     EXPECT_EQ(FilesUnderListing(), 12);
+}
+
+// On the wide sizes the camera sees beyond the 9 : 16 picture; the background
+// still covers that band instead of the camera's plain colour.
+TEST_F(StoreScreenshots, TheBackgroundFillsEverySizeToItsSides) {
+    LaunchAndSettle();
+    PressK();
+    const uint8_t plain[3] = {26, 26, 38};   // the camera's clear colour, 0.1 0.1 0.15
+    for (const StoreShot& s : kShots) {
+        SCOPED_TRACE(s.folder);
+        int w = 0, h = 0;
+        std::vector<uint8_t> rgba = PngCodec::Decode(Shot(s, 0).string(), w, h);
+        ASSERT_EQ(rgba.size(), size_t(w) * h * 4);
+        for (int x : {1, w - 2}) {
+            const uint8_t* p = &rgba[(size_t(h / 2) * w + x) * 4];
+            bool plainColour = std::abs(p[0] - plain[0]) <= 2 && std::abs(p[1] - plain[1]) <= 2 &&
+                               std::abs(p[2] - plain[2]) <= 2;
+            EXPECT_FALSE(plainColour) << "x " << x;
+        }
+    }
 }
 
 TEST_F(StoreScreenshots, ExistingSetsAreNotOverwritten) {

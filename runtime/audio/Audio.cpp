@@ -85,6 +85,7 @@ void Audio::Install(bool headless) {
     Opening() = std::async(std::launch::async, [] {
         OpeningMixer opened;
         opened.device = MixerAudioDevice::Open(&opened.error);
+        MixerAudioDevice::ReleaseThreadState();
         return opened;
     });
 }

@@ -14,6 +14,8 @@ static_assert((1 << kChannelBits) >= MixerAudioDevice::kMaxChannels);
 int ToMixVolume(float v) { return (int)std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
 }
 
+void MixerAudioDevice::ReleaseThreadState() { SDL_TLSCleanup(); }
+
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         *error = SDL_GetError();

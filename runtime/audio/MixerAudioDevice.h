@@ -1,6 +1,7 @@
 #pragma once
 // MixerAudioDevice: the sound card through SDL_mixer (44100 Hz, stereo).
 //   MixerAudioDevice::Open(&error)   null with the reason when there is no usable sound device
+//   MixerAudioDevice::ReleaseThreadState()   before a thread that opened it ends
 // Starts with 32 mixing channels and doubles them when all are busy, so any
 // number of effects can overlap (up to kMaxChannels).
 #include <memory>
@@ -15,6 +16,9 @@ public:
     static constexpr int kMaxChannels = 512;
 
     static std::unique_ptr<MixerAudioDevice> Open(std::string* error);
+    // Frees what SDL kept for the calling thread (its error text); for a
+    // thread that opened the device and is about to end.
+    static void ReleaseThreadState();
     ~MixerAudioDevice() override;   // frees every chunk it decoded and closes the device
 
     void* LoadChunk(const std::string& file, std::string* error) override;

@@ -6,3 +6,5 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
     if (error) *error = "no sound device in the browser build yet";
     return nullptr;
 }
+
+void MixerAudioDevice::ReleaseThreadState() {}

@@ -3,7 +3,7 @@
 returning_player
 start_game --scene Game
 sleep 1.5   # the hand's deal animation
-drag 360 1010 360 640
+drag 360 1010 360 800   # low on the board: even a piece of five, lifted above the finger, stays on it
 sleep 0.5
 stop_game
 [ "$(log_count "GAME CAN CONTINUE")" -gt 0 ] || { echo "the drop was not accepted"; cat "$work/log.txt"; exit 1; }

@@ -12,7 +12,7 @@ sleep 0.5
 [ "$(log_count 'Scene "Game" loaded')" -eq 0 ] || { echo "the splash was skipped"; cat "$work/log.txt"; exit 1; }
 wait_for_log 'Scene "Game" loaded' 10
 sleep 1.5   # the hand's deal animation
-drag 360 1010 360 640
+drag 360 1010 360 800   # low on the board: even a piece of five, lifted above the finger, stays on it
 sleep 0.5
 stop_game
 [ "$(log_count "GAME CAN CONTINUE")" -gt 0 ] || { echo "the drop after the splash was not accepted"; cat "$work/log.txt"; exit 1; }

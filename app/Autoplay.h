@@ -29,8 +29,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Math.h"
-#include "core/Ref.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Ref.h"
 
 class Tetrimo;
 

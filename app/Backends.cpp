@@ -2,21 +2,21 @@
 
 #include <charconv>
 
-#include "audio/Audio.h"
-#include "core/GameObject.h"
-#include "core/Log.h"
-#include "core/Time.h"
-#include "engine/Engine.h"
-#include "physics/Collider2D.h"
-#include "physics/Physics2D.h"
-#include "platform/Platform.h"
-#include "platform/ScriptedAds.h"
-#include "platform/ScriptedDialogs.h"
-#include "render/Camera.h"
-#include "render/Renderer.h"
-#include "ui/EventSystem.h"
-#include "ui/RectTransform.h"
-#include "window/Window.h"
+#include "runtime/audio/Audio.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Time.h"
+#include "runtime/engine/Engine.h"
+#include "runtime/physics/Collider2D.h"
+#include "runtime/physics/Physics2D.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/platform/ScriptedAds.h"
+#include "runtime/platform/ScriptedDialogs.h"
+#include "runtime/render/Camera.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/ui/EventSystem.h"
+#include "runtime/ui/RectTransform.h"
+#include "runtime/window/Window.h"
 
 bool Backends::Install(bool headless, const std::string& dataDir, const HouseAdsSettings& houseAds,
                        std::string& error) {

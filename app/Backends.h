@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "core/Math.h"
-#include "platform/HouseAds.h"
+#include "runtime/core/Math.h"
+#include "runtime/platform/HouseAds.h"
 
 class Backends {
 public:

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "app/RunLimits.h"
-#include "input/Input.h"
+#include "runtime/input/Input.h"
 
 namespace {
 constexpr int kMaxFinger = 9;

@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Math.h"
+#include "runtime/core/Math.h"
 
 struct ScriptEvent {
     enum class Kind { Touch, Drag, Click, Key, Step, Ad, Dialog, Dump, Screenshot, Quit };

@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "app/StateDump.h"
-#include "input/Input.h"
-#include "platform/NativeDialogs.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/input/Input.h"
+#include "runtime/platform/NativeDialogs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 
 namespace {
 constexpr const char* kMagic = "# blockpuzzle recording 1";

@@ -4,17 +4,17 @@
 #include <cstdio>
 #include <fstream>
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "core/Log.h"
-#include "core/SceneLoader.h"
-#include "core/SceneManager.h"
-#include "core/Time.h"
-#include "core/World.h"
-#include "platform/PlatformScreen.h"
-#include "prefs/PlayerPrefs.h"
-#include "render/Camera.h"
-#include "render/Screen.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/SceneLoader.h"
+#include "runtime/core/SceneManager.h"
+#include "runtime/core/Time.h"
+#include "runtime/core/World.h"
+#include "runtime/platform/PlatformScreen.h"
+#include "runtime/prefs/PlayerPrefs.h"
+#include "runtime/render/Camera.h"
+#include "runtime/render/Screen.h"
 
 using Json = nlohmann::json;
 

@@ -1,8 +1,8 @@
 #include "audio/BackgroundMusic.h"
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "core/World.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/World.h"
 
 REGISTER_COMPONENT(BackgroundMusic)
 

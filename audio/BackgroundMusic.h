@@ -2,9 +2,9 @@
 // BackgroundMusic: the music, started once for the whole run.
 //   The first music object to be created survives scene loads and plays;
 //   one that a later scene brings along removes itself and plays nothing.
-#include "audio/AudioSource.h"
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/audio/AudioSource.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class BackgroundMusic : public Component {
     COMPONENT(BackgroundMusic)

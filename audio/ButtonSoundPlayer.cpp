@@ -1,8 +1,8 @@
 #include "audio/ButtonSoundPlayer.h"
 
 #include "audio/SoundsManager.h"
-#include "core/GameObject.h"
-#include "ui/Button.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/ui/Button.h"
 
 REGISTER_COMPONENT(ButtonSoundPlayer)
 

@@ -4,8 +4,8 @@
 //           sounds manager), then disables itself; the listener stays
 #include <functional>
 
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class Button;
 

@@ -1,13 +1,13 @@
 #include "audio/SoundButton.h"
 
 #include "audio/SoundsManager.h"
-#include "core/Fields.h"
-#include "core/GameObject.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
 #include "game/PrefsKeys.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 #include "screens/ButtonImage.h"
-#include "ui/Button.h"
-#include "ui/Image.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Image.h"
 
 REGISTER_COMPONENT(SoundButton)
 

@@ -5,9 +5,9 @@
 // The muting itself follows in the next frame (SoundsManager reads the preference).
 #include <functional>
 
-#include "core/Component.h"
-#include "core/Ref.h"
-#include "render/Sprite.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
+#include "runtime/render/Sprite.h"
 
 class Button;
 

@@ -1,8 +1,8 @@
 #include "audio/SoundsManager.h"
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "core/World.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/World.h"
 #include "game/PrefsKeys.h"
 
 REGISTER_COMPONENT(SoundsManager)

@@ -18,10 +18,10 @@
 // waits for a sound to end.
 #include <vector>
 
-#include "audio/AudioClip.h"
-#include "audio/AudioSource.h"
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/audio/AudioClip.h"
+#include "runtime/audio/AudioSource.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class SoundsManager : public Component {
     COMPONENT(SoundsManager)

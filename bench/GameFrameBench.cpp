@@ -10,15 +10,15 @@
 #include <string>
 
 #include "app/Backends.h"
-#include "core/Log.h"
-#include "core/Resources.h"
-#include "core/SceneManager.h"
-#include "core/World.h"
-#include "engine/Engine.h"
-#include "input/Input.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Resources.h"
+#include "runtime/core/SceneManager.h"
+#include "runtime/core/World.h"
+#include "runtime/engine/Engine.h"
+#include "runtime/input/Input.h"
 #include "game/PrefsKeys.h"
-#include "prefs/PlayerPrefs.h"
-#include "render/Renderer.h"
+#include "runtime/prefs/PlayerPrefs.h"
+#include "runtime/render/Renderer.h"
 
 namespace {
 void BM_GameFrameDuringADrag(benchmark::State& state) {

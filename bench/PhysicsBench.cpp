@@ -4,14 +4,14 @@
 // pieces of up to 9 blocks each, about 200 fixed colliders.
 #include <benchmark/benchmark.h>
 
-#include "core/GameObject.h"
-#include "core/Time.h"
-#include "core/World.h"
-#include "engine/Engine.h"
-#include "physics/Collider2D.h"
-#include "physics/Physics2D.h"
-#include "physics/PhysicsWorld.h"
-#include "physics/Rigidbody2D.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Time.h"
+#include "runtime/core/World.h"
+#include "runtime/engine/Engine.h"
+#include "runtime/physics/Collider2D.h"
+#include "runtime/physics/Physics2D.h"
+#include "runtime/physics/PhysicsWorld.h"
+#include "runtime/physics/Rigidbody2D.h"
 
 namespace {
 std::vector<Rigidbody2D*> ThrowPieces(int count) {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "Log.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/core/Log.h"
+#include "runtime/prefs/PlayerPrefs.h"
 
 namespace {
 // A fresh file in a folder of its own for each run, removed afterwards.

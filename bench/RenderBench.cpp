@@ -9,15 +9,15 @@
 #include <memory>
 #include <vector>
 
-#include "core/GameObject.h"
-#include "core/Time.h"
-#include "core/World.h"
-#include "engine/Engine.h"
-#include "render/Camera.h"
-#include "render/Renderer.h"
-#include "render/Screen.h"
-#include "render/Sprite.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Time.h"
+#include "runtime/core/World.h"
+#include "runtime/engine/Engine.h"
+#include "runtime/render/Camera.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/render/Screen.h"
+#include "runtime/render/Sprite.h"
+#include "runtime/render/SpriteRenderer.h"
 
 namespace {
 constexpr int kSprites = 1000, kSize = 64, kWidth = 720, kHeight = 1280;

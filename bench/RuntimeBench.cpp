@@ -5,18 +5,18 @@
 
 #include <chrono>
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "core/Log.h"
-#include "core/Resources.h"
-#include "core/Routine.h"
-#include "core/SceneLoader.h"
-#include "core/Time.h"
-#include "core/World.h"
-#include "engine/Engine.h"
-#include "render/Camera.h"
-#include "render/Sprite.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Resources.h"
+#include "runtime/core/Routine.h"
+#include "runtime/core/SceneLoader.h"
+#include "runtime/core/Time.h"
+#include "runtime/core/World.h"
+#include "runtime/engine/Engine.h"
+#include "runtime/render/Camera.h"
+#include "runtime/render/Sprite.h"
+#include "runtime/render/SpriteRenderer.h"
 
 namespace {
 struct Spinner : Component {

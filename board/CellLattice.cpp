@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "board/GridPiece.h"
-#include "core/GameObject.h"
-#include "core/Transform.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
 
 namespace {
 // Cells closer to their lattice point than this count as a regular grid.

@@ -16,8 +16,8 @@
 // distances to neighbouring cells round to ties), every cell is walked.
 #include <vector>
 
-#include "core/Math.h"
-#include "core/Ref.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Ref.h"
 
 class GridPiece;
 

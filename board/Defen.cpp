@@ -1,6 +1,6 @@
 #include "board/Defen.h"
 
-#include "core/Fields.h"
+#include "runtime/core/Fields.h"
 
 REGISTER_COMPONENT(Defen)
 

@@ -4,9 +4,9 @@
 //
 //   ScoreSpriteFor(n)   add10Score .. add40Score for n = 1 .. 4; null otherwise
 //                       (the popup then keeps the resource's own sprite)
-#include "core/Component.h"
-#include "core/Ref.h"
-#include "render/Sprite.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
+#include "runtime/render/Sprite.h"
 
 class Defen : public Component {
     COMPONENT(Defen)

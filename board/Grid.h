@@ -38,10 +38,10 @@
 #include "board/GridPieceConfiguration.h"
 #include "board/GridPiecesSet.h"
 #include "board/PieceFitTable.h"
-#include "core/Component.h"
-#include "core/Math.h"
-#include "core/Random.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Random.h"
+#include "runtime/core/Ref.h"
 
 class GameObject;
 class GridPiece;

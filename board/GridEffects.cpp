@@ -8,15 +8,15 @@
 #include "board/Grid.h"
 #include "board/GridPiece.h"
 #include "board/Jili.h"
-#include "core/GameObject.h"
-#include "core/Resources.h"
-#include "core/Time.h"
-#include "core/Transform.h"
-#include "core/World.h"
-#include "physics/Rigidbody2D.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Resources.h"
+#include "runtime/core/Time.h"
+#include "runtime/core/Transform.h"
+#include "runtime/core/World.h"
+#include "runtime/physics/Rigidbody2D.h"
 #include "game/PrefsKeys.h"
-#include "prefs/PlayerPrefs.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/prefs/PlayerPrefs.h"
+#include "runtime/render/SpriteRenderer.h"
 
 namespace {
 constexpr float kBurstMass = 2.4f, kBurstGravityScale = 3.4f;

@@ -1,8 +1,8 @@
 // Moves left, game over and the board's side of the rewarded continue.
 #include "board/Grid.h"
-#include "core/GameObject.h"
-#include "core/Log.h"
-#include "core/Random.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Random.h"
 #include "game/GameStateSerializer.h"
 #include "game/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
@@ -11,7 +11,7 @@
 #include "pieces/TetrimoPiece.h"
 #include "pieces/TetrimoSpawner.h"
 #include "game/PrefsKeys.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 #include "screens/GUIManager.h"
 #include "tutorial/TutorialManager.h"
 

@@ -1,14 +1,14 @@
 #include "board/GridPiece.h"
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "core/Resources.h"
-#include "core/SceneManager.h"
-#include "core/World.h"
-#include "physics/Collider2D.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Resources.h"
+#include "runtime/core/SceneManager.h"
+#include "runtime/core/World.h"
+#include "runtime/physics/Collider2D.h"
 #include "pieces/Tetrimo.h"
-#include "render/Sprite.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/render/Sprite.h"
+#include "runtime/render/SpriteRenderer.h"
 
 REGISTER_COMPONENT(GridPiece)
 

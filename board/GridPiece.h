@@ -16,8 +16,8 @@
 //   DestroySelf()                   destroys the cell object (the clear effects' copies)
 #include <string>
 
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class BoxCollider2D;
 class SpriteRenderer;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "board/BoardConfigurationError.h"
-#include "core/Strings.h"
+#include "runtime/core/Strings.h"
 
 class GridPieceConfiguration {
 public:

@@ -1,8 +1,8 @@
 #include "board/GridPiecesContainer.h"
 
 #include "board/Grid.h"
-#include "core/GameObject.h"
-#include "core/Transform.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
 
 REGISTER_COMPONENT(GridPiecesContainer)
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "board/GridPiece.h"
-#include "core/Ref.h"
+#include "runtime/core/Ref.h"
 
 class GridPiecesSet {
 public:

@@ -1,6 +1,6 @@
 #include "board/Jili.h"
 
-#include "core/Fields.h"
+#include "runtime/core/Fields.h"
 
 REGISTER_COMPONENT(Jili)
 

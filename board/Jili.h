@@ -3,9 +3,9 @@
 // A settings holder on the "jili" resource; the board picks the sprite.
 //
 //   PraiseSpriteFor(n)   nice, great, perfect for n = 2, 3, 4; null otherwise
-#include "core/Component.h"
-#include "core/Ref.h"
-#include "render/Sprite.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
+#include "runtime/render/Sprite.h"
 
 class Jili : public Component {
     COMPONENT(Jili)

@@ -9,17 +9,17 @@
 //   Require(condition)       traps, so libFuzzer keeps the input that broke it
 #include <cstdlib>
 
-#include "core/Log.h"
-#include "core/Random.h"
-#include "core/Resources.h"
-#include "core/Routine.h"
-#include "core/SceneManager.h"
-#include "core/Application.h"
-#include "core/Time.h"
-#include "core/World.h"
-#include "engine/Engine.h"
-#include "platform/Platform.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Random.h"
+#include "runtime/core/Resources.h"
+#include "runtime/core/Routine.h"
+#include "runtime/core/SceneManager.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/Time.h"
+#include "runtime/core/World.h"
+#include "runtime/engine/Engine.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/prefs/PlayerPrefs.h"
 
 inline void StartHeadlessRuntime() {
     Debug::SetQuiet(true);

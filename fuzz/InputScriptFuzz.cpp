@@ -13,7 +13,7 @@
 #include "FuzzRuntime.h"
 #include "app/InputScript.h"
 #include "app/RunLimits.h"
-#include "input/Input.h"
+#include "runtime/input/Input.h"
 
 namespace {
 constexpr const char* kFile = "fuzz.txt";

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "FuzzRuntime.h"
-#include "core/Fatal.h"
-#include "core/SceneLoader.h"
+#include "runtime/core/Fatal.h"
+#include "runtime/core/SceneLoader.h"
 
 namespace {
 constexpr const char* kFile = "fuzz.json";

@@ -8,7 +8,7 @@
 // one whole frame: a step up then takes its delay plus a frame, as the labels
 // are tuned for, and an idle label still looks at the score once per frame,
 // at the frame's end.
-#include "core/Routine.h"
+#include "runtime/core/Routine.h"
 
 inline Routine EndOfTheNextFrame() {
     co_await NextFrame();

@@ -1,7 +1,7 @@
 #include "game/EndOfTurn.h"
 
-#include "core/Component.h"
-#include "core/Log.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Log.h"
 #include "game/PrefsKeys.h"
 #include "game/TavrinGameManager.h"
 #include "screens/GUIManager.h"

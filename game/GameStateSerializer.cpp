@@ -10,8 +10,8 @@
 #include "pieces/TetrimoSpawnPoint.h"
 #include "pieces/TetrimoSpawner.h"
 #include "game/PrefsKeys.h"
-#include "prefs/PlayerPrefs.h"
-#include "core/Strings.h"
+#include "runtime/prefs/PlayerPrefs.h"
+#include "runtime/core/Strings.h"
 
 namespace {
 

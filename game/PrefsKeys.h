@@ -5,7 +5,7 @@
 // compile error rather than a new entry in the player's file.
 #include <string>
 
-#include "prefs/PlayerPrefs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 
 struct IntPref {
     const char* key;

@@ -1,10 +1,10 @@
 #include "game/SaveTroubleNotice.h"
 
-#include "core/Fields.h"
-#include "core/Log.h"
-#include "core/Time.h"
-#include "platform/Platform.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Time.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/prefs/PlayerPrefs.h"
 
 REGISTER_COMPONENT(SaveTroubleNotice)
 

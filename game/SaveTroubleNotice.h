@@ -9,7 +9,7 @@
 //   settings: title, message, buttonLabel, secondsBeforeNotice
 #include <string>
 
-#include "core/Component.h"
+#include "runtime/core/Component.h"
 
 class SaveTroubleNotice : public Component {
     COMPONENT(SaveTroubleNotice)

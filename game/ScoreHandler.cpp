@@ -1,9 +1,9 @@
 #include "game/ScoreHandler.h"
 
-#include "core/Fields.h"
-#include "core/Math.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/Math.h"
 #include "game/PrefsKeys.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 
 REGISTER_COMPONENT(ScoreHandler)
 

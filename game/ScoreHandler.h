@@ -17,9 +17,9 @@
 // The new-best event's listeners are wired in the scene, not in code.
 #include <string>
 
-#include "core/Component.h"
-#include "core/Event.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Event.h"
+#include "runtime/core/Ref.h"
 
 class ScoreHandler : public Component {
     COMPONENT(ScoreHandler)

@@ -1,10 +1,10 @@
 #include "game/ScoreLabel.h"
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
 #include "game/EndOfTheNextFrame.h"
 #include "game/ShortestNumber.h"
-#include "ui/Text.h"
+#include "runtime/ui/Text.h"
 
 void ScoreLabel::Describe(Fields& f) {
     f("scoreToShow", scoreToShow);

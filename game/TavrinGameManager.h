@@ -20,8 +20,8 @@
 //
 // Scene start and the main menu's Play run StartAndResume. The ads manager's
 // scene start comes first (its execution order is lower).
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class TavrinGameManager : public Component {
     COMPONENT(TavrinGameManager)

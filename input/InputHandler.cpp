@@ -2,21 +2,21 @@
 
 #include "audio/SoundsManager.h"
 #include "board/Grid.h"
-#include "core/Fields.h"
-#include "core/Log.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/Log.h"
 #include "game/EndOfTurn.h"
 #include "game/GameStateSerializer.h"
 #include "game/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
-#include "input/Input.h"
-#include "physics/Collider2D.h"
-#include "physics/Physics2D.h"
+#include "runtime/input/Input.h"
+#include "runtime/physics/Collider2D.h"
+#include "runtime/physics/Physics2D.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoSpawnPoint.h"
 #include "pieces/TetrimoSpawner.h"
-#include "render/Camera.h"
+#include "runtime/render/Camera.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/GraphicRaycaster.h"
+#include "runtime/ui/GraphicRaycaster.h"
 
 REGISTER_COMPONENT(InputHandler)
 

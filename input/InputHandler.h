@@ -16,9 +16,9 @@
 //
 // Routines started here (the tutorial's advance, the game over, a deal,
 // Setok) run on the handler; the piece's own motions run on the piece.
-#include "core/Component.h"
-#include "core/Math.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Ref.h"
 
 class Tetrimo;
 

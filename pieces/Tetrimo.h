@@ -31,10 +31,10 @@
 #include <vector>
 
 #include "board/PieceFitTable.h"
-#include "core/Component.h"
-#include "core/Math.h"
-#include "core/Ref.h"
-#include "core/Routine.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Ref.h"
+#include "runtime/core/Routine.h"
 
 class Transform;
 class TetrimoPiece;

@@ -1,14 +1,14 @@
 // A piece's motions: the drag that follows the finger and the glide back to
 // its spawn point. Both are frame routines run by the piece, except the deal
 // animation's glides, which the spawner runs.
-#include "core/GameObject.h"
-#include "core/Time.h"
-#include "core/Transform.h"
-#include "input/Input.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Time.h"
+#include "runtime/core/Transform.h"
+#include "runtime/input/Input.h"
 #include "input/InputHandler.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoSpawner.h"
-#include "render/Camera.h"
+#include "runtime/render/Camera.h"
 
 namespace {
 Vector3 Lerp(Vector3 a, Vector3 b, float t) { return Vector3::Lerp(a, b, Mathf::Clamp01(t)); }

@@ -2,11 +2,11 @@
 
 #include "board/Grid.h"
 #include "board/GridPiece.h"
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "core/Transform.h"
-#include "physics/Collider2D.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
+#include "runtime/physics/Collider2D.h"
+#include "runtime/render/SpriteRenderer.h"
 
 REGISTER_COMPONENT(TetrimoPiece)
 

@@ -6,9 +6,9 @@
 //   setAlpha(alpha)                       colour = white at the given opacity, whatever the tint was
 //   GetColliderSize()                     width and height of the world bounds of `coll`
 //   SetNearestGridPiece()                 lastNearestGridPiece = the board cell nearest to the block
-#include "core/Component.h"
-#include "core/Math.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Ref.h"
 
 class BoxCollider2D;
 class GridPiece;

@@ -1,9 +1,9 @@
 #include "pieces/TetrimoSpawnPoint.h"
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
 #include "pieces/Tetrimo.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/render/SpriteRenderer.h"
 
 REGISTER_COMPONENT(TetrimoSpawnPoint)
 

@@ -1,8 +1,8 @@
 #pragma once
 // TetrimoSpawnPoint: a place below the board where one piece of the hand waits.
 //   SortingOrder() / SetSortingOrder(v)   the drawing order of the point's own sprite
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class SpriteRenderer;
 class Tetrimo;

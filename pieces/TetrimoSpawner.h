@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Component.h"
-#include "core/Ref.h"
-#include "core/Routine.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
+#include "runtime/core/Routine.h"
 
 class Tetrimo;
 class TetrimoSpawnPoint;

@@ -1,12 +1,12 @@
 #include "screens/BackKeyHandler.h"
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "core/Application.h"
-#include "core/Time.h"
-#include "input/Input.h"
-#include "platform/Platform.h"
-#include "ui/Button.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/Time.h"
+#include "runtime/input/Input.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/ui/Button.h"
 
 REGISTER_COMPONENT(BackKeyHandler)
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class Button;
 class GameObject;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/GameObject.h"
-#include "core/Transform.h"
-#include "render/Camera.h"
-#include "render/Sprite.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
+#include "runtime/render/Camera.h"
+#include "runtime/render/Sprite.h"
+#include "runtime/render/SpriteRenderer.h"
 
 REGISTER_COMPONENT(BackgroundFill)
 

@@ -9,8 +9,8 @@
 //                its own size) until it covers the camera's view; the store
 //                screenshots call it after pointing the camera at a picture of
 //                another shape, which they render before any frame ends
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class BackgroundFill : public Component {
     COMPONENT(BackgroundFill)

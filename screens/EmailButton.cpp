@@ -1,8 +1,8 @@
 #include "screens/EmailButton.h"
 
-#include "core/Fields.h"
-#include "platform/Platform.h"
-#include "platform/UrlOpener.h"
+#include "runtime/core/Fields.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/platform/UrlOpener.h"
 
 REGISTER_COMPONENT(EmailButton)
 

@@ -3,7 +3,7 @@
 //   OnClick()   opens "mailto:" + emailAddress (an empty address opens just "mailto:")
 #include <string>
 
-#include "core/Component.h"
+#include "runtime/core/Component.h"
 
 class EmailButton : public Component {
     COMPONENT(EmailButton)

@@ -3,7 +3,7 @@
 //   OnClick()   opens facebookPageUrl as given
 #include <string>
 
-#include "core/Component.h"
+#include "runtime/core/Component.h"
 
 class FacebookButton : public Component {
     COMPONENT(FacebookButton)

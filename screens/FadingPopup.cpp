@@ -1,9 +1,9 @@
 #include "screens/FadingPopup.h"
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
 #include "screens/UIMotion.h"
-#include "ui/Graphic.h"
+#include "runtime/ui/Graphic.h"
 
 void FadingPopup::Describe(Fields& f) {
     f("backgroundOverlay", backgroundOverlay);

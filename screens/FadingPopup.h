@@ -7,8 +7,8 @@
 //   DOFadeIn(renderer)    0 -> 1 over the fade-in time, without a last set
 //   DOFadeOut(renderer)   1 -> 0 over the fade-out time, then the popup is deactivated
 // The fades run on the popup, so deactivating it stops them.
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class Graphic;
 

@@ -1,8 +1,8 @@
 #include "screens/GUIManager.h"
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "core/Time.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Time.h"
 #include "game/GameStateSerializer.h"
 #include "game/TavrinGameManager.h"
 #include "screens/GameOverGUI.h"
@@ -18,8 +18,8 @@
 #include "shop/ShopGUI.h"
 #include "shop/ShopHandler.h"
 #include "tutorial/TutorialGUI.h"
-#include "ui/Graphic.h"
-#include "ui/RectTransform.h"
+#include "runtime/ui/Graphic.h"
+#include "runtime/ui/RectTransform.h"
 
 REGISTER_COMPONENT(GUIManager)
 

@@ -26,9 +26,9 @@
 // Why the panel's routines run here and not on the panel: the panel's object
 // is deactivated at the end of its slide out, which would stop every routine
 // it owns; the overlay's fade-out and the end of the game must outlive it.
-#include "core/Component.h"
-#include "core/Math.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Ref.h"
 #include "screens/UIMotion.h"
 
 class GameOverGUI;

@@ -1,12 +1,12 @@
 #include "screens/GUIWindow.h"
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "core/Time.h"
-#include "core/Transform.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Time.h"
+#include "runtime/core/Transform.h"
 #include "screens/UIMotion.h"
-#include "ui/Graphic.h"
-#include "ui/RectTransform.h"
+#include "runtime/ui/Graphic.h"
+#include "runtime/ui/RectTransform.h"
 
 REGISTER_COMPONENT(GUIWindow)
 

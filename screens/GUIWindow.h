@@ -15,9 +15,9 @@
 //
 // Show reads the overlay's alpha as the alpha to fade to, and Hide leaves
 // it at 0, so the overlay dims the game only the first time a window opens.
-#include "core/Component.h"
-#include "core/Math.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Ref.h"
 
 class Graphic;
 class RectTransform;

@@ -1,19 +1,19 @@
 #include "screens/GameOverGUI.h"
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "core/SceneManager.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/SceneManager.h"
 #include "game/ScoreHandler.h"
 #include "game/PrefsKeys.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 #include "screens/GUIManager.h"
 #include "screens/ScreenshotPreview.h"
 #include "services/RateManager.h"
 #include "services/ScreenshotShareManager.h"
-#include "ui/Button.h"
-#include "ui/Image.h"
-#include "ui/RawImage.h"
-#include "ui/Text.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/RawImage.h"
+#include "runtime/ui/Text.h"
 
 REGISTER_COMPONENT(GameOverGUI)
 

@@ -11,8 +11,8 @@
 //   OnShareButtonClick()      starts, on itself, the share of "Download now on the appstore!"
 //   OnPlayButtonClick()       the scene is loaded again
 //   Deactivate()              the screen off
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class Button;
 class Image;

@@ -1,6 +1,6 @@
 #include "screens/GameOverPopup.h"
 
-#include "core/Fields.h"
+#include "runtime/core/Fields.h"
 #include "services/ScreenshotShareManager.h"
 
 REGISTER_COMPONENT(GameOverPopup)

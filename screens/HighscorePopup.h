@@ -9,9 +9,9 @@
 //   DOEnlarge() / DOCollapse()   the current scale -> originalScale / (0, 0, 0) in kScaleSeconds,
 //                  ending exactly there
 // The routines run on the badge, so hiding the heads-up display stops them.
-#include "core/Component.h"
-#include "core/Math.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Ref.h"
 
 class RectTransform;
 

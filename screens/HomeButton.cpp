@@ -1,7 +1,7 @@
 #include "screens/HomeButton.h"
 
-#include "core/Fields.h"
-#include "core/SceneManager.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/SceneManager.h"
 #include "screens/GUIManager.h"
 
 REGISTER_COMPONENT(HomeButton)

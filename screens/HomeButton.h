@@ -2,7 +2,7 @@
 // HomeButton: the main menu (state menu, banner hidden), then the scene is
 // loaded again; the new scene starts a game as every scene start does.
 //   OnClick()
-#include "core/Component.h"
+#include "runtime/core/Component.h"
 
 class HomeButton : public Component {
     COMPONENT(HomeButton)

@@ -1,9 +1,9 @@
 #include "screens/IconBesideText.h"
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "ui/RectTransform.h"
-#include "ui/Text.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/ui/RectTransform.h"
+#include "runtime/ui/Text.h"
 
 REGISTER_COMPONENT(IconBesideText)
 

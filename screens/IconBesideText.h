@@ -6,8 +6,8 @@
 //   gap          canvas units between the icon's right edge and the text
 //   LateUpdate   after the labels have written this frame's number: the pair's
 //                width is the icon's plus the gap plus the text's drawn width
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class RectTransform;
 class Text;

@@ -1,7 +1,7 @@
 #include "screens/InGameGUI.h"
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
 #include "game/ScoreText.h"
 #include "screens/GUIManager.h"
 #include "screens/GameOverPopup.h"
@@ -10,8 +10,8 @@
 #include "screens/PausePopup.h"
 #include "screens/ScreenshotPreview.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/Canvas.h"
-#include "ui/RawImage.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/RawImage.h"
 
 REGISTER_COMPONENT(InGameGUI)
 

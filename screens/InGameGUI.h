@@ -11,8 +11,8 @@
 //   SetScreenshotPreviewImage()  frame routine: see ShowScreenshotPreview
 //   ResetGUI()                   lets the new-best badge pop up again, then refreshes the preview
 // Its users reach the popups and the label through it, so their headers come along.
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 #include "game/ScoreText.h"
 #include "screens/GameOverPopup.h"
 #include "screens/HighscorePopup.h"

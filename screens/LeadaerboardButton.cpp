@@ -1,8 +1,8 @@
 #include "screens/LeadaerboardButton.h"
 
-#include "core/Fields.h"
+#include "runtime/core/Fields.h"
 #include "game/PrefsKeys.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 #include "services/Leaderboard.h"
 
 REGISTER_COMPONENT(LeadaerboardButton)

@@ -2,7 +2,7 @@
 // LeadaerboardButton: the online leaderboard.
 //   OnClick()   reports the best score the game has reported ("scoreBest") once more,
 //               then opens the leaderboard screen
-#include "core/Component.h"
+#include "runtime/core/Component.h"
 
 class LeadaerboardButton : public Component {
     COMPONENT(LeadaerboardButton)

@@ -1,11 +1,11 @@
 #include "screens/MainMenuGUI.h"
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
 #include "game/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
 #include "screens/GUIManager.h"
-#include "ui/Text.h"
+#include "runtime/ui/Text.h"
 
 REGISTER_COMPONENT(MainMenuGUI)
 

@@ -10,8 +10,8 @@
 //                             caption + games played; the captions are read once, when created
 #include <string>
 
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class Text;
 

@@ -1,10 +1,10 @@
 #include "screens/NoMoreMovesPopUp.h"
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
 #include "screens/UIMotion.h"
-#include "ui/Graphic.h"
-#include "ui/RectTransform.h"
+#include "runtime/ui/Graphic.h"
+#include "runtime/ui/RectTransform.h"
 
 REGISTER_COMPONENT(NoMoreMovesPopUp)
 

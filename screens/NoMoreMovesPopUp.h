@@ -9,9 +9,9 @@
 //   MoveFromToTarget(...)   slide: kMessageSlide (multiplier, minimum and initial speed)
 //   DOFadeIn(renderer)      0 -> 1 over fadeInDuration, without a last set
 // Every routine runs on the popup.
-#include "core/Component.h"
-#include "core/Math.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Ref.h"
 #include "screens/UIMotion.h"
 
 class Graphic;

@@ -1,7 +1,7 @@
 #include "screens/OneMoreChanceGUI.h"
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
 #include "game/TavrinGameManager.h"
 
 REGISTER_COMPONENT(OneMoreChanceGUI)

@@ -5,7 +5,7 @@
 //   OnOneMoreChanceButtonClick()     Deactivate
 //   OnGameOverButtonClick()          Deactivate, oneMoreChanceUsed set, then the game manager's
 //                                    GameOver(0), run on the game manager (this screen is off by then)
-#include "core/Component.h"
+#include "runtime/core/Component.h"
 
 class OneMoreChanceGUI : public Component {
     COMPONENT(OneMoreChanceGUI)

@@ -1,6 +1,6 @@
 #include "screens/PauseButton.h"
 
-#include "core/Fields.h"
+#include "runtime/core/Fields.h"
 #include "screens/GUIManager.h"
 #include "screens/InGameGUI.h"
 #include "screens/PausePopup.h"

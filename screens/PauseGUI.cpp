@@ -1,10 +1,10 @@
 #include "screens/PauseGUI.h"
 
 #include "audio/SoundsManager.h"
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "core/SceneManager.h"
-#include "core/Time.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/SceneManager.h"
+#include "runtime/core/Time.h"
 #include "screens/ButtonImage.h"
 
 REGISTER_COMPONENT(PauseGUI)

@@ -8,9 +8,9 @@
 //                              wired after it on the same button saves and mutes)
 //   every frame while shown    soundButton shows soundEnabledImage or soundDisabledImage
 //                              after SoundsManager::audioEnabled
-#include "core/Component.h"
-#include "core/Ref.h"
-#include "render/Sprite.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
+#include "runtime/render/Sprite.h"
 
 class Button;
 

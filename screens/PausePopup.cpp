@@ -1,7 +1,7 @@
 #include "screens/PausePopup.h"
 
-#include "core/Fields.h"
-#include "ui/Graphic.h"
+#include "runtime/core/Fields.h"
+#include "runtime/ui/Graphic.h"
 
 REGISTER_COMPONENT(PausePopup)
 

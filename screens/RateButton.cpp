@@ -1,6 +1,6 @@
 #include "screens/RateButton.h"
 
-#include "core/Fields.h"
+#include "runtime/core/Fields.h"
 #include "services/RateManager.h"
 
 REGISTER_COMPONENT(RateButton)

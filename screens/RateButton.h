@@ -1,7 +1,7 @@
 #pragma once
 // RateButton: asks the player to review the game.
 //   OnClick()   the rate manager's ShowDoYouLikeGamePopup
-#include "core/Component.h"
+#include "runtime/core/Component.h"
 
 class RateButton : public Component {
     COMPONENT(RateButton)

@@ -1,12 +1,12 @@
 #include "screens/RestartButton.h"
 
 #include "board/Grid.h"
-#include "core/Fields.h"
-#include "core/Log.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/Log.h"
 #include "game/GameStateSerializer.h"
 #include "game/TavrinGameManager.h"
 #include "game/PrefsKeys.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 #include "services/CAdMobManager.h"
 
 REGISTER_COMPONENT(RestartButton)

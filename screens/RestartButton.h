@@ -4,7 +4,7 @@
 //               "----------------"; then the resume flag cleared, StartGame, and the
 //               rewarded continue allowed again ("adsVideoWatchedTimes" 0)
 //   StartFreshGame()   that last part alone (autoplay restarts through it)
-#include "core/Component.h"
+#include "runtime/core/Component.h"
 
 class RestartButton : public Component {
     COMPONENT(RestartButton)

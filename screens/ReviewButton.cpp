@@ -1,7 +1,7 @@
 #include "screens/ReviewButton.h"
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
 
 REGISTER_COMPONENT(ReviewButton)
 

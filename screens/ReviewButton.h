@@ -3,9 +3,9 @@
 //   pointer down on it   objectToHide off
 //   pointer up           objectToHide on again
 // The button must not lie under objectToHide, or hiding it would end the press.
-#include "core/Component.h"
-#include "core/Ref.h"
-#include "ui/PointerEvents.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
+#include "runtime/ui/PointerEvents.h"
 
 class GameObject;
 

@@ -1,7 +1,7 @@
 #include "screens/ScreenshotPreview.h"
 
 #include "services/ScreenshotShareManager.h"
-#include "ui/RawImage.h"
+#include "runtime/ui/RawImage.h"
 
 Routine ShowScreenshotPreview(Ref<RawImage> preview) {
     if (preview) preview->SetEnabled(false);

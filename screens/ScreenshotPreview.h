@@ -3,8 +3,8 @@
 // display and the game-over screen, as a frame routine: the preview is
 // disabled, the screenshot manager makes its screenshots (init), then the
 // preview shows the main screenshot in opaque white and is enabled again.
-#include "core/Ref.h"
-#include "core/Routine.h"
+#include "runtime/core/Ref.h"
+#include "runtime/core/Routine.h"
 
 class RawImage;
 

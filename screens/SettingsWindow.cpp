@@ -1,9 +1,9 @@
 #include "screens/SettingsWindow.h"
 
 #include "audio/SoundsManager.h"
-#include "core/Fields.h"
+#include "runtime/core/Fields.h"
 #include "screens/ButtonImage.h"
-#include "ui/Button.h"
+#include "runtime/ui/Button.h"
 
 REGISTER_COMPONENT(SettingsWindow)
 

@@ -6,7 +6,7 @@
 //   OnFacebookButtonClick() / OnTwitterButtonClick() / OnEmailButtonClick()   nothing: the
 //                          FacebookButton, TwitterButton and EmailButton components open the pages
 //   Show() / Hide() / OnExitButtonClick() / OnShowButtonClick()   see GUIWindow
-#include "render/Sprite.h"
+#include "runtime/render/Sprite.h"
 #include "screens/GUIWindow.h"
 
 class Button;

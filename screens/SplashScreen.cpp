@@ -1,8 +1,8 @@
 #include "screens/SplashScreen.h"
 
-#include "core/Fields.h"
-#include "core/SceneManager.h"
-#include "ui/Image.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/SceneManager.h"
+#include "runtime/ui/Image.h"
 
 REGISTER_COMPONENT(SplashScreen)
 

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 struct AsyncOperation;
 class Image;

@@ -3,7 +3,7 @@
 //   OnClick()   opens twitterURL as given
 #include <string>
 
-#include "core/Component.h"
+#include "runtime/core/Component.h"
 
 class TwitterButton : public Component {
     COMPONENT(TwitterButton)

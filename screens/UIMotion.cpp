@@ -1,8 +1,8 @@
 #include "screens/UIMotion.h"
 
-#include "core/Time.h"
-#include "ui/Graphic.h"
-#include "ui/RectTransform.h"
+#include "runtime/core/Time.h"
+#include "runtime/ui/Graphic.h"
+#include "runtime/ui/RectTransform.h"
 
 Routine FadeWithoutLastStep(Ref<Graphic> renderer, float from, float to, float duration) {
     float t = 0;

@@ -17,9 +17,9 @@
 //
 // The callers' own members (DOFadeIn, MoveFromToTarget, ...) wrap these with
 // their numbers, so each routine still belongs to the component that starts it.
-#include "core/Math.h"
-#include "core/Ref.h"
-#include "core/Routine.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Ref.h"
+#include "runtime/core/Routine.h"
 
 class Graphic;
 class RectTransform;

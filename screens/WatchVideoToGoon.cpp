@@ -1,14 +1,14 @@
 #include "screens/WatchVideoToGoon.h"
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
 #include "game/GameStateSerializer.h"
 #include "game/TavrinGameManager.h"
 #include "screens/GUIManager.h"
 #include "screens/UIMotion.h"
 #include "services/CAdMobManager.h"
-#include "ui/Graphic.h"
-#include "ui/RectTransform.h"
+#include "runtime/ui/Graphic.h"
+#include "runtime/ui/RectTransform.h"
 
 REGISTER_COMPONENT(WatchVideoToGoon)
 

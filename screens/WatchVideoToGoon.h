@@ -18,9 +18,9 @@
 // A decline runs one end of the game only: the one the screen manager starts
 // (no no-more-moves popup, the panel already told the player), so the
 // game-over sound and popup come once.
-#include "core/Component.h"
-#include "core/Math.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Ref.h"
 #include "screens/UIMotion.h"
 
 class Graphic;

@@ -1,9 +1,9 @@
 #include "services/CAdMobManager.h"
 
 #include "board/BoardAdFlags.h"
-#include "core/Fields.h"
-#include "core/Log.h"
-#include "platform/Platform.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/Log.h"
+#include "runtime/platform/Platform.h"
 
 #include <mutex>
 

@@ -36,9 +36,9 @@
 #include <memory>
 #include <string>
 
-#include "core/Component.h"
-#include "core/Ref.h"
-#include "platform/AdsSdk.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
+#include "runtime/platform/AdsSdk.h"
 
 class CAdMobManager : public Component {
     COMPONENT(CAdMobManager)

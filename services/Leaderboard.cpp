@@ -1,10 +1,10 @@
 #include "services/Leaderboard.h"
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "core/Log.h"
-#include "core/World.h"
-#include "platform/Platform.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/World.h"
+#include "runtime/platform/Platform.h"
 
 REGISTER_COMPONENT(Leaderboard)
 

@@ -16,8 +16,8 @@
 //                         "Displaying Leaderboard"
 #include <string>
 
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class Leaderboard : public Component {
     COMPONENT(Leaderboard)

@@ -1,10 +1,10 @@
 #include "services/RateManager.h"
 
-#include "core/Fields.h"
-#include "core/Log.h"
-#include "platform/Platform.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/Log.h"
+#include "runtime/platform/Platform.h"
 #include "game/PrefsKeys.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 
 REGISTER_COMPONENT(RateManager)
 

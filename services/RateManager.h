@@ -14,8 +14,8 @@
 // that comes after a scene reload still works.
 #include <string>
 
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class RateManager : public Component {
     COMPONENT(RateManager)

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/GameObject.h"
-#include "physics/Collider2D.h"
-#include "render/Camera.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/physics/Collider2D.h"
+#include "runtime/render/Camera.h"
 
 REGISTER_COMPONENT(ScreenArea)
 

@@ -8,9 +8,9 @@
 //   GetTopLeft() ...   a box corner (centre +- half size, z = 0) in screen pixels
 //   GetWidth()         |topRight - topLeft|, truncated toward zero (from the stored corners)
 //   GetHeight()        |topLeft - bottomLeft|, truncated toward zero
-#include "core/Component.h"
-#include "core/Math.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Ref.h"
 
 class Collider2D;
 

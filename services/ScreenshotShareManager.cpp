@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "engine/Engine.h"
-#include "platform/Platform.h"
-#include "render/Camera.h"
-#include "render/RenderTexture.h"
-#include "render/Renderer.h"
-#include "render/Screen.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/engine/Engine.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/render/Camera.h"
+#include "runtime/render/RenderTexture.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/render/Screen.h"
 #include "services/ScreenArea.h"
 #include "services/ShareSticker.h"
 

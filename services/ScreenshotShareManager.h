@@ -25,9 +25,9 @@
 #include <memory>
 #include <string>
 
-#include "core/Component.h"
-#include "core/Ref.h"
-#include "render/Texture2D.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
+#include "runtime/render/Texture2D.h"
 
 class Camera;
 class RenderTexture;

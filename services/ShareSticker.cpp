@@ -1,8 +1,8 @@
 #include "services/ShareSticker.h"
 
-#include "core/Fields.h"
-#include "render/Camera.h"
-#include "ui/RawImage.h"
+#include "runtime/core/Fields.h"
+#include "runtime/render/Camera.h"
+#include "runtime/ui/RawImage.h"
 
 REGISTER_COMPONENT(ShareSticker)
 

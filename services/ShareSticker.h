@@ -7,8 +7,8 @@
 //   imagePlaceholder        the raw image that shows the board's screenshot
 //   screenshotCamera        the camera whose target the sticker is rendered into
 //   ReplacePlaceholder(t)   shows the texture in imagePlaceholder
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class Camera;
 class RawImage;

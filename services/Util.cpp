@@ -1,7 +1,7 @@
 #include "services/Util.h"
 
-#include "core/Log.h"
-#include "platform/Platform.h"
+#include "runtime/core/Log.h"
+#include "runtime/platform/Platform.h"
 
 void Util::ShowPopUp(const std::string& title, const std::string& dialogmessage) {
     Platform::dialogs().Show(title, dialogmessage, {{"Ok", [] { Debug::Log("Ok action callback"); }}},

@@ -6,7 +6,7 @@
 //   IsHeld()     a finger is down this frame (its press frame included, its lift frame not)
 //   WentDown()   it came down this frame
 //   X()          its x in screen pixels
-#include "input/Input.h"
+#include "runtime/input/Input.h"
 
 namespace PrimaryPointer {
 

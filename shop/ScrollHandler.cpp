@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/Fields.h"
+#include "runtime/core/Fields.h"
 #include "shop/PrimaryPointer.h"
 
 REGISTER_COMPONENT(ScrollHandler)

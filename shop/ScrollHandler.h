@@ -7,8 +7,8 @@
 //                 pointer is held, positionVariation and scrollPower = the pointer's
 //                 x movement since the last frame of this press (the first frame of a
 //                 press only records x, so positionVariation keeps the last press's)
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class ScrollHandler : public Component {
     COMPONENT(ScrollHandler)

@@ -1,7 +1,7 @@
 #include "shop/ShopCamera.h"
 
-#include "core/GameObject.h"
-#include "render/Camera.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/render/Camera.h"
 
 REGISTER_COMPONENT(ShopCamera)
 

@@ -3,8 +3,8 @@
 // shop is open.
 //   currentCamera          the camera on the same object, found when created
 //   CameraActive(on)       enables or disables it
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class Camera;
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
 #include "game/ScoreHandler.h"
 #include "screens/GUIManager.h"
 #include "shop/ShopHandler.h"
 #include "shop/ShopItem.h"
-#include "ui/Text.h"
+#include "runtime/ui/Text.h"
 
 REGISTER_COMPONENT(ShopGUI)
 

@@ -10,8 +10,8 @@
 //                            price; otherwise nothing happens
 //   onPlayButtonClick()      the main menu, the shop closed, the selected item chosen for use
 //   OnBackButtonClick()      the main menu, the shop closed
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class GameObject;
 class Text;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "core/Transform.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
+#include "runtime/render/SpriteRenderer.h"
 #include "shop/ShopHandler.h"
 
 REGISTER_COMPONENT(ShopItem)

@@ -8,9 +8,9 @@
 //   unlocked           the player may use it: bought ("BOUGHTITEMS") or unlocked by default
 //   Start              works out unlocked; a bought item is shown white, as after Buy
 //   Buy()              unlocked, the sprite white, the shop handler records it and takes the price
-#include "core/Component.h"
-#include "core/Math.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Ref.h"
 
 class SpriteRenderer;
 

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/Fields.h"
-#include "core/Log.h"
-#include "core/Time.h"
-#include "input/Input.h"
-#include "render/Camera.h"
-#include "render/PngCodec.h"
-#include "render/RenderTexture.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Time.h"
+#include "runtime/input/Input.h"
+#include "runtime/render/Camera.h"
+#include "runtime/render/PngCodec.h"
+#include "runtime/render/RenderTexture.h"
 #include "screens/BackgroundFill.h"
 
 REGISTER_COMPONENT(TakeScreenshot)

@@ -14,8 +14,8 @@
 //   TakeHQScreenshot(path, w, h)   routine: one shot into path + N + ".png", then a frame
 #include <string>
 
-#include "core/Component.h"
-#include "core/Routine.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Routine.h"
 
 class TakeScreenshot : public Component {
     COMPONENT(TakeScreenshot)

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class GameObject;
 class GridPiece;

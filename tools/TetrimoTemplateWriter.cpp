@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/GameObject.h"
-#include "core/Transform.h"
-#include "physics/Collider2D.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
+#include "runtime/physics/Collider2D.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoPiece.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/render/SpriteRenderer.h"
 
 namespace fs = std::filesystem;
 using OrderedJson = nlohmann::ordered_json;

@@ -1,6 +1,6 @@
 #include "tutorial/InspectorGrid.h"
 
-#include "core/Fields.h"
+#include "runtime/core/Fields.h"
 
 namespace {
 constexpr char kMarked = '#';

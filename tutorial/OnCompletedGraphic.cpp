@@ -1,9 +1,9 @@
 #include "tutorial/OnCompletedGraphic.h"
 
-#include "core/GameObject.h"
-#include "core/Time.h"
-#include "core/Transform.h"
-#include "ui/RectTransform.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Time.h"
+#include "runtime/core/Transform.h"
+#include "runtime/ui/RectTransform.h"
 
 REGISTER_COMPONENT(OnCompletedGraphic)
 

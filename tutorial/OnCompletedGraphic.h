@@ -6,9 +6,9 @@
 //                     scale is set only while t < 1, so the graphic rests at the
 //                     last frame's value, a little below its own scale (about
 //                     0.92 of it at 60 frames per second)
-#include "core/Component.h"
-#include "core/Math.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Ref.h"
 
 class RectTransform;
 

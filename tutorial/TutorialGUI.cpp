@@ -1,12 +1,12 @@
 #include "tutorial/TutorialGUI.h"
 
-#include "audio/AudioListener.h"
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "core/SceneManager.h"
-#include "core/Time.h"
+#include "runtime/audio/AudioListener.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/SceneManager.h"
+#include "runtime/core/Time.h"
 #include "game/PrefsKeys.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 #include "screens/ButtonImage.h"
 
 REGISTER_COMPONENT(TutorialGUI)

@@ -15,9 +15,9 @@
 //   ShowIfNeverAppeared()   Activate, the first time only
 #include <string>
 
-#include "core/Component.h"
-#include "core/Ref.h"
-#include "render/Sprite.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
+#include "runtime/render/Sprite.h"
 
 class Button;
 

@@ -1,9 +1,9 @@
 #include "tutorial/TutorialHand.h"
 
-#include "core/Fields.h"
-#include "core/Time.h"
-#include "core/Transform.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/Time.h"
+#include "runtime/core/Transform.h"
+#include "runtime/render/SpriteRenderer.h"
 
 REGISTER_COMPONENT(TutorialHand)
 

@@ -14,9 +14,9 @@
 // hand: stopping the hand's routines ends the phase under way, and the loop,
 // which waits on that phase, never resumes. So a picked-up piece makes the hand
 // vanish for the rest of the step, even if the piece comes back to its point.
-#include "core/Component.h"
-#include "core/Math.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Ref.h"
 
 class SpriteRenderer;
 

@@ -34,8 +34,8 @@
 #include <vector>
 
 #include "board/GridPieceConfiguration.h"
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 #include "tutorial/TutorialHand.h"
 #include "tutorial/TutorialSettings.h"
 #include "tutorial/TutorialStep.h"

@@ -1,11 +1,11 @@
 #include "tutorial/TutorialManagerCanvas.h"
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
 #include "tutorial/OnCompletedGraphic.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialSettings.h"
-#include "ui/Button.h"
+#include "runtime/ui/Button.h"
 
 REGISTER_COMPONENT(TutorialManagerCanvas)
 

@@ -11,8 +11,8 @@
 //   Deactivate()                  the canvas's object off (nothing calls it)
 #include <vector>
 
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class Button;
 class GameObject;

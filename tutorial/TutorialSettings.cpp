@@ -1,6 +1,6 @@
 #include "tutorial/TutorialSettings.h"
 
-#include "core/Fields.h"
+#include "runtime/core/Fields.h"
 #include "pieces/Tetrimo.h"
 #include "tutorial/OnCompletedGraphic.h"
 

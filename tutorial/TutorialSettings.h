@@ -7,7 +7,7 @@
 //   onCompletedGraphic                the graphic that zooms in once the last step is done
 #include <vector>
 
-#include "core/Ref.h"
+#include "runtime/core/Ref.h"
 #include "tutorial/InspectorGrid.h"
 #include "tutorial/TutorialStep.h"
 

@@ -1,7 +1,7 @@
 #include "tutorial/TutorialShadow.h"
 
-#include "core/GameObject.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/render/SpriteRenderer.h"
 
 REGISTER_COMPONENT(TutorialShadow)
 

@@ -3,8 +3,8 @@
 // The spawn points and pieces that may not be used in a step are pushed just
 // beneath it; the step's piece and the lit cells draw above it.
 //   SortingOrder() / SetSortingOrder(v)   the order of the sprite on the same object
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class SpriteRenderer;
 

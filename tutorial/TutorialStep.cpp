@@ -1,6 +1,6 @@
 #include "tutorial/TutorialStep.h"
 
-#include "core/Fields.h"
+#include "runtime/core/Fields.h"
 #include "pieces/TetrimoSpawnPoint.h"
 
 void TutorialStep::Describe(Fields& f) {

@@ -3,8 +3,8 @@
 //   handStartPosition / handEndPosition   the pointing hand's glide, world units
 //   clickableSpawnPoint                   the only spawn point whose piece may be picked up
 //   fillableGridPieces                    the cells lit in this step, the only ones that take the piece
-#include "core/Math.h"
-#include "core/Ref.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Ref.h"
 #include "tutorial/InspectorGrid.h"
 
 class Fields;

@@ -7,21 +7,21 @@
 
 #include <algorithm>
 
-#include "audio/Audio.h"
-#include "core/Application.h"
-#include "core/Fatal.h"
-#include "core/Log.h"
-#include "core/Resources.h"
-#include "core/SceneManager.h"
-#include "core/Time.h"
-#include "engine/Engine.h"
-#include "physics/Physics2D.h"
-#include "platform/Platform.h"
-#include "prefs/PlayerPrefs.h"
-#include "render/Renderer.h"
-#include "system/UserDataFolder.h"
-#include "ui/EventSystem.h"
-#include "window/Window.h"
+#include "runtime/audio/Audio.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/Fatal.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Resources.h"
+#include "runtime/core/SceneManager.h"
+#include "runtime/core/Time.h"
+#include "runtime/engine/Engine.h"
+#include "runtime/physics/Physics2D.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/prefs/PlayerPrefs.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/system/UserDataFolder.h"
+#include "runtime/ui/EventSystem.h"
+#include "runtime/window/Window.h"
 
 namespace {
 constexpr const char* kFirstScene = "Splash";

@@ -1,14 +1,14 @@
-#include "Audio.h"
+#include "runtime/audio/Audio.h"
 
 #include <algorithm>
 #include <future>
 #include <memory>
 
-#include "audio/AudioClip.h"
-#include "audio/MixerAudioDevice.h"
-#include "audio/SilentAudioDevice.h"
-#include "core/Log.h"
-#include "engine/Engine.h"
+#include "runtime/audio/AudioClip.h"
+#include "runtime/audio/MixerAudioDevice.h"
+#include "runtime/audio/SilentAudioDevice.h"
+#include "runtime/core/Log.h"
+#include "runtime/engine/Engine.h"
 
 namespace {
 struct AudioState {

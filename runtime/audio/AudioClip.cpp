@@ -1,9 +1,9 @@
-#include "AudioClip.h"
+#include "runtime/audio/AudioClip.h"
 
-#include "audio/Audio.h"
-#include "audio/WavHeader.h"
-#include "core/Log.h"
-#include "core/Resources.h"
+#include "runtime/audio/Audio.h"
+#include "runtime/audio/WavHeader.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Resources.h"
 
 namespace {
 // Registered at start-up, so scenes can name clips whether or not a device was installed.

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Asset.h"
+#include "runtime/core/Asset.h"
 
 class AudioClip : public Asset {
 public:

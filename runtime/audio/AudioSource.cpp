@@ -1,11 +1,11 @@
-#include "AudioSource.h"
+#include "runtime/audio/AudioSource.h"
 
 #include <algorithm>
 
-#include "audio/Audio.h"
-#include "audio/AudioDevice.h"
-#include "core/Fields.h"
-#include "core/Time.h"
+#include "runtime/audio/Audio.h"
+#include "runtime/audio/AudioDevice.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/Time.h"
 
 REGISTER_COMPONENT(AudioSource)
 

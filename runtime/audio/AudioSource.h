@@ -16,10 +16,10 @@
 // length in unscaled time (forever when looping), so lifecycles can be tested.
 #include <cstdint>
 
-#include "audio/AudioClip.h"
-#include "audio/AudioListener.h"
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/audio/AudioClip.h"
+#include "runtime/audio/AudioListener.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class AudioSource : public Component {
     COMPONENT(AudioSource)

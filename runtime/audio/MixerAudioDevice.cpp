@@ -1,4 +1,4 @@
-#include "MixerAudioDevice.h"
+#include "runtime/audio/MixerAudioDevice.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "audio/AudioDevice.h"
+#include "runtime/audio/AudioDevice.h"
 
 class MixerAudioDevice : public AudioDevice {
 public:

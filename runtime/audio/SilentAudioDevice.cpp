@@ -1,8 +1,8 @@
-#include "SilentAudioDevice.h"
+#include "runtime/audio/SilentAudioDevice.h"
 
 #include <limits>
 
-#include "core/Time.h"
+#include "runtime/core/Time.h"
 
 uint64_t SilentAudioDevice::Play(void*, double seconds, bool loop, float volume) {
     double now = Time::unscaledTimeAsDouble();

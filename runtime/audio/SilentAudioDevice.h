@@ -4,7 +4,7 @@
 // of sources can be tested and headless runs behave like desktop ones.
 #include <map>
 
-#include "audio/AudioDevice.h"
+#include "runtime/audio/AudioDevice.h"
 
 class SilentAudioDevice : public AudioDevice {
 public:

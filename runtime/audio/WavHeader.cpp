@@ -1,4 +1,4 @@
-#include "WavHeader.h"
+#include "runtime/audio/WavHeader.h"
 
 #include <algorithm>
 #include <fstream>

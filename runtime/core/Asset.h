@@ -3,7 +3,7 @@
 // Assets live until the program ends; fields refer to them by resource path.
 #include <string>
 
-#include "Object.h"
+#include "runtime/core/Object.h"
 
 class Asset : public Object {
 public:

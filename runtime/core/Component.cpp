@@ -1,10 +1,10 @@
-#include "Component.h"
+#include "runtime/core/Component.h"
 
-#include "GameObject.h"
-#include "Fatal.h"
-#include "Log.h"
-#include "SceneManager.h"
-#include "World.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Fatal.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/SceneManager.h"
+#include "runtime/core/World.h"
 
 Component::~Component() = default;
 

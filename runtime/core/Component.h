@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "ComponentRegistry.h"
-#include "Object.h"
-#include "Routine.h"
+#include "runtime/core/ComponentRegistry.h"
+#include "runtime/core/Object.h"
+#include "runtime/core/Routine.h"
 
 class GameObject;
 class Transform;

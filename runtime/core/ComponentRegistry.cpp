@@ -1,4 +1,4 @@
-#include "ComponentRegistry.h"
+#include "runtime/core/ComponentRegistry.h"
 
 #include <map>
 

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Ref.h"
+#include "runtime/core/Ref.h"
 
 class Object;
 // Defined with Fields: calls a described handler by name.

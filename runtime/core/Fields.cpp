@@ -1,4 +1,4 @@
-#include "Fields.h"
+#include "runtime/core/Fields.h"
 
 #include <cfloat>
 #include <cmath>

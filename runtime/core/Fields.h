@@ -38,12 +38,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Asset.h"
-#include "Event.h"
-#include "GameObject.h"
-#include "Math.h"
-#include "Ref.h"
-#include "Resources.h"
+#include "runtime/core/Asset.h"
+#include "runtime/core/Event.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Ref.h"
+#include "runtime/core/Resources.h"
 
 using Json = nlohmann::json;
 

@@ -1,7 +1,7 @@
-#include "GameObject.h"
+#include "runtime/core/GameObject.h"
 
-#include "ComponentRegistry.h"
-#include "World.h"
+#include "runtime/core/ComponentRegistry.h"
+#include "runtime/core/World.h"
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     return World::CreateObject(name, parent ? parent->gameObject() : nullptr);

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Component.h"
-#include "Transform.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Transform.h"
 
 class GameObject final : public Object {
 public:

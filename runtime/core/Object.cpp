@@ -1,4 +1,4 @@
-#include "Object.h"
+#include "runtime/core/Object.h"
 
 #include <unordered_map>
 

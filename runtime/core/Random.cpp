@@ -1,8 +1,8 @@
-#include "Random.h"
+#include "runtime/core/Random.h"
 
 #include <chrono>
 
-#include "Time.h"
+#include "runtime/core/Time.h"
 
 namespace {
 bool deterministic = false;

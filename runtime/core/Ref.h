@@ -2,7 +2,7 @@
 // Ref<T>: a reference to a scene object or component that reads empty once
 // its target is destroyed (at once with DestroyImmediate, at the end of the
 // frame with Destroy). Every field that holds another scene object is a Ref.
-#include "Object.h"
+#include "runtime/core/Object.h"
 
 class RefBase {
 public:

@@ -1,14 +1,14 @@
-#include "Resources.h"
+#include "runtime/core/Resources.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
 #include <unordered_map>
 
-#include "Fatal.h"
-#include "GameObject.h"
-#include "SceneLoader.h"
-#include "World.h"
+#include "runtime/core/Fatal.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/SceneLoader.h"
+#include "runtime/core/World.h"
 
 namespace fs = std::filesystem;
 

@@ -14,7 +14,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "Asset.h"
+#include "runtime/core/Asset.h"
 
 class GameObject;
 

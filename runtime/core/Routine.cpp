@@ -1,12 +1,12 @@
-#include "Routine.h"
+#include "runtime/core/Routine.h"
 
 #include <algorithm>
 
-#include "Component.h"
-#include "Fatal.h"
-#include "GameObject.h"
-#include "Log.h"
-#include "Time.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Fatal.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Time.h"
 
 // Timed waits compare against accumulated double time; a tiny tolerance keeps
 // 48 steps of 1/60 s from missing a 0.8 s wait by one rounding error.

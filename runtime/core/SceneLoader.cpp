@@ -1,15 +1,15 @@
-#include "SceneLoader.h"
+#include "runtime/core/SceneLoader.h"
 
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
-#include "ComponentRegistry.h"
-#include "Fatal.h"
-#include "Fields.h"
-#include "GameObject.h"
-#include "Resources.h"
-#include "World.h"
+#include "runtime/core/ComponentRegistry.h"
+#include "runtime/core/Fatal.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Resources.h"
+#include "runtime/core/World.h"
 
 namespace {
 // Far beyond any real scene, and far below what the stack can take: every

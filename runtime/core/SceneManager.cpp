@@ -1,16 +1,16 @@
-#include "SceneManager.h"
+#include "runtime/core/SceneManager.h"
 
 #include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
 
-#include "Fatal.h"
-#include "Log.h"
-#include "Resources.h"
-#include "Routine.h"
-#include "SceneLoader.h"
-#include "World.h"
+#include "runtime/core/Fatal.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Resources.h"
+#include "runtime/core/Routine.h"
+#include "runtime/core/SceneLoader.h"
+#include "runtime/core/World.h"
 
 namespace {
 constexpr int kDefaultAssetsPerFrame = 6;

@@ -1,4 +1,4 @@
-#include "Time.h"
+#include "runtime/core/Time.h"
 
 void Time::BeginFrame(double unscaledSeconds) {
     frame += 1;

@@ -1,10 +1,10 @@
-#include "Transform.h"
+#include "runtime/core/Transform.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "GameObject.h"
-#include "World.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/World.h"
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;

@@ -7,8 +7,8 @@
 //   TransformPoint / InverseTransformPoint
 #include <vector>
 
-#include "Component.h"
-#include "Math.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Math.h"
 
 class Transform final : public Component {
     COMPONENT(Transform)

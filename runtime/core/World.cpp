@@ -1,16 +1,16 @@
-#include "World.h"
+#include "runtime/core/World.h"
 
 #include <algorithm>
 #include <exception>
 #include <unordered_map>
 
-#include "ComponentRegistry.h"
-#include "Fatal.h"
-#include "Fields.h"
-#include "GameObject.h"
-#include "Log.h"
-#include "Routine.h"
-#include "Transform.h"
+#include "runtime/core/ComponentRegistry.h"
+#include "runtime/core/Fatal.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Routine.h"
+#include "runtime/core/Transform.h"
 
 namespace {
 struct WorldState {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "GameObject.h"
+#include "runtime/core/GameObject.h"
 
 class Object;
 class Component;

@@ -1,14 +1,14 @@
-#include "Engine.h"
+#include "runtime/engine/Engine.h"
 
 #include <algorithm>
 
-#include "core/Fatal.h"
-#include "core/Routine.h"
-#include "core/SceneManager.h"
-#include "core/Time.h"
-#include "core/World.h"
-#include "input/Input.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/core/Fatal.h"
+#include "runtime/core/Routine.h"
+#include "runtime/core/SceneManager.h"
+#include "runtime/core/Time.h"
+#include "runtime/core/World.h"
+#include "runtime/input/Input.h"
+#include "runtime/prefs/PlayerPrefs.h"
 
 namespace {
 std::vector<EngineModule*>& Modules() {

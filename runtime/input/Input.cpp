@@ -1,4 +1,4 @@
-#include "Input.h"
+#include "runtime/input/Input.h"
 
 #include <algorithm>
 #include <map>

@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Math.h"
+#include "runtime/core/Math.h"
 
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 

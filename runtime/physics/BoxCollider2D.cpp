@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "physics/Collider2D.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/physics/Collider2D.h"
 
 REGISTER_COMPONENT(BoxCollider2D)
 

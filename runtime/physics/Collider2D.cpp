@@ -1,9 +1,9 @@
-#include "Collider2D.h"
+#include "runtime/physics/Collider2D.h"
 
 #include <cmath>
 
-#include "core/GameObject.h"
-#include "physics/PhysicsWorld.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/physics/PhysicsWorld.h"
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;

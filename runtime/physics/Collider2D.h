@@ -16,8 +16,8 @@
 // its transform is all it takes to move its collider.
 #include <cstdint>
 
-#include "core/Component.h"
-#include "core/Math.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Math.h"
 
 struct ColliderShape {
     Vector2 center;     // from the object's position, in world units, before the object's rotation

@@ -1,7 +1,7 @@
-#include "Physics2D.h"
+#include "runtime/physics/Physics2D.h"
 
-#include "engine/Engine.h"
-#include "physics/PhysicsWorld.h"
+#include "runtime/engine/Engine.h"
+#include "runtime/physics/PhysicsWorld.h"
 
 namespace {
 class PhysicsModule : public EngineModule {

@@ -20,7 +20,7 @@
 // out on purpose: the physics world must not depend on the renderer, and in
 // this game later-made objects are the ones drawn on top (a dealt piece over
 // its spawn point), which the second rule already gives.
-#include "core/Math.h"
+#include "runtime/core/Math.h"
 
 class Collider2D;
 

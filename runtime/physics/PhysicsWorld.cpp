@@ -1,4 +1,4 @@
-#include "PhysicsWorld.h"
+#include "runtime/physics/PhysicsWorld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 
 #include <box2d/box2d.h>
 
-#include "core/GameObject.h"
-#include "physics/Collider2D.h"
-#include "physics/Rigidbody2D.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/physics/Collider2D.h"
+#include "runtime/physics/Rigidbody2D.h"
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;

@@ -16,7 +16,7 @@
 // replaces that one file.
 #include <memory>
 
-#include "core/Math.h"
+#include "runtime/core/Math.h"
 
 class Collider2D;
 class Rigidbody2D;

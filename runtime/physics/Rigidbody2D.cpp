@@ -1,7 +1,7 @@
-#include "Rigidbody2D.h"
+#include "runtime/physics/Rigidbody2D.h"
 
-#include "core/Fields.h"
-#include "physics/PhysicsWorld.h"
+#include "runtime/core/Fields.h"
+#include "runtime/physics/PhysicsWorld.h"
 
 REGISTER_COMPONENT(Rigidbody2D)
 

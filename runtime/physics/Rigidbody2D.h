@@ -24,8 +24,8 @@
 // A kinematic body ignores gravity and impulses and moves only by its
 // velocity. While the component is switched off (or its object inactive) the
 // object has no body: velocity() reads zero and impulses are dropped.
-#include "core/Component.h"
-#include "core/Math.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Math.h"
 
 enum class ForceMode2D { Force = 0, Impulse = 1 };
 

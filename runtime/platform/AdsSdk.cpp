@@ -1,4 +1,4 @@
-#include "AdsSdk.h"
+#include "runtime/platform/AdsSdk.h"
 
 void AdsSdk::RequestBanner(const std::string& adUnitId, AdPosition position, const AdRequest&) {
     record.Add("banner.request");

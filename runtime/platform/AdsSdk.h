@@ -38,7 +38,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CallRecord.h"
+#include "runtime/platform/CallRecord.h"
 
 enum class AdPosition { Top, Bottom };
 

@@ -1,4 +1,4 @@
-#include "CallRecord.h"
+#include "runtime/platform/CallRecord.h"
 
 size_t CallRecord::Add(nlohmann::json entry) {
     std::lock_guard<std::mutex> lock(mutex);

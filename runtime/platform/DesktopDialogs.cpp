@@ -1,10 +1,10 @@
-#include "DesktopDialogs.h"
+#include "runtime/platform/DesktopDialogs.h"
 
 #include <SDL.h>
 
 #include <vector>
 
-#include "core/Log.h"
+#include "runtime/core/Log.h"
 
 void DesktopDialogs::Present(Dialog dialog) {
     std::vector<SDL_MessageBoxButtonData> buttons;

@@ -6,7 +6,7 @@
 // The chosen action runs after the box has closed, still on the main thread.
 // Closing the box by its window button counts as a dismissal. A box the
 // system cannot show is logged and answers nothing.
-#include "NativeDialogs.h"
+#include "runtime/platform/NativeDialogs.h"
 
 class DesktopDialogs : public NativeDialogs {
 protected:

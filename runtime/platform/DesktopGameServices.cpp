@@ -1,4 +1,4 @@
-#include "DesktopGameServices.h"
+#include "runtime/platform/DesktopGameServices.h"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "LeaderboardScreen.h"
-#include "core/Log.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/platform/LeaderboardScreen.h"
+#include "runtime/core/Log.h"
+#include "runtime/prefs/PlayerPrefs.h"
 
 namespace {
 // A user name is shown on the leaderboard, so it stays one short printable line.

@@ -14,7 +14,7 @@
 // second row.
 #include <string>
 
-#include "GameServices.h"
+#include "runtime/platform/GameServices.h"
 
 class DesktopGameServices : public GameServices {
 public:

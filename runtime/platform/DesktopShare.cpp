@@ -1,4 +1,4 @@
-#include "DesktopShare.h"
+#include "runtime/platform/DesktopShare.h"
 
 #include <SDL.h>
 
@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "ShareNotice.h"
-#include "core/Log.h"
+#include "runtime/platform/ShareNotice.h"
+#include "runtime/core/Log.h"
 
 namespace fs = std::filesystem;
 

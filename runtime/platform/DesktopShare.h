@@ -11,7 +11,7 @@
 // only ever add files of that one pattern to the data folder.
 #include <string>
 
-#include "Share.h"
+#include "runtime/platform/Share.h"
 
 class DesktopShare : public Share {
 public:

@@ -1,11 +1,11 @@
-#include "DesktopUrlOpener.h"
+#include "runtime/platform/DesktopUrlOpener.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cctype>
 
-#include "core/Log.h"
+#include "runtime/core/Log.h"
 
 namespace {
 // The log keeps one line per message, so a refused address shows without its control characters.

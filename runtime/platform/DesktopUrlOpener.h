@@ -10,7 +10,7 @@
 // logged and not opened. Addresses with control characters are refused too.
 #include <string>
 
-#include "UrlOpener.h"
+#include "runtime/platform/UrlOpener.h"
 
 class DesktopUrlOpener : public UrlOpener {
 public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "DesktopUrlOpener.h"
+#include "runtime/platform/DesktopUrlOpener.h"
 
 namespace {
 const char* const kAllowedPrefixes[] = {"http://", "https://", "mailto:"};

@@ -1,4 +1,4 @@
-#include "GameServices.h"
+#include "runtime/platform/GameServices.h"
 
 void GameServices::SignIn(std::function<void(bool success)> done) {
     record.Add({{"call", "signIn"}});

@@ -17,7 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CallRecord.h"
+#include "runtime/platform/CallRecord.h"
 
 class GameServices {
 public:

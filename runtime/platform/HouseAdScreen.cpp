@@ -1,9 +1,9 @@
-#include "HouseAdScreen.h"
+#include "runtime/platform/HouseAdScreen.h"
 
-#include "HouseAdView.h"
-#include "HouseAds.h"
-#include "PlatformScreen.h"
-#include "input/Input.h"
+#include "runtime/platform/HouseAdView.h"
+#include "runtime/platform/HouseAds.h"
+#include "runtime/platform/PlatformScreen.h"
+#include "runtime/input/Input.h"
 
 HouseAdScreen::HouseAdScreen(HouseAds& owner, std::string name) : sdk(owner), templateName(std::move(name)) {
     Engine::AddModule(this);

@@ -15,8 +15,8 @@
 #include <set>
 #include <string>
 
-#include "core/Ref.h"
-#include "engine/Engine.h"
+#include "runtime/core/Ref.h"
+#include "runtime/engine/Engine.h"
 
 class HouseAds;
 class HouseAdView;

@@ -1,13 +1,13 @@
-#include "HouseAdView.h"
+#include "runtime/platform/HouseAdView.h"
 
 #include <cmath>
 
-#include "HouseAds.h"
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "core/Time.h"
-#include "ui/Image.h"
-#include "ui/Text.h"
+#include "runtime/platform/HouseAds.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Time.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
 
 REGISTER_COMPONENT(HouseAdView)
 

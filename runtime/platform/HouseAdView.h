@@ -13,8 +13,8 @@
 // The texts are settings ("{s}" in countdownFormat becomes the seconds left).
 #include <string>
 
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class GameObject;
 class Image;

@@ -1,11 +1,11 @@
-#include "HouseAds.h"
+#include "runtime/platform/HouseAds.h"
 
 #include <algorithm>
 #include <exception>
 
-#include "HouseAdScreen.h"
-#include "Platform.h"
-#include "core/Log.h"
+#include "runtime/platform/HouseAdScreen.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/core/Log.h"
 
 HouseAds::HouseAds(HouseAdsSettings s)
     : settings(std::move(s)), screen(std::make_unique<HouseAdScreen>(*this, settings.screenTemplate)),

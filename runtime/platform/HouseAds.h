@@ -35,7 +35,7 @@
 #include <thread>
 #include <vector>
 
-#include "AdsSdk.h"
+#include "runtime/platform/AdsSdk.h"
 
 class HouseAdScreen;
 

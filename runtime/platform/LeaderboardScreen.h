@@ -17,8 +17,8 @@
 // rankText, emptyText (shown while the board has no score), closeButton.
 #include <string>
 
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class GameObject;
 class RectTransform;

@@ -1,4 +1,4 @@
-#include "NativeDialogs.h"
+#include "runtime/platform/NativeDialogs.h"
 
 namespace {
 std::function<void(int)> answerListener;

@@ -22,7 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CallRecord.h"
+#include "runtime/platform/CallRecord.h"
 
 struct DialogButton {
     std::string label;

@@ -1,16 +1,16 @@
-#include "Platform.h"
+#include "runtime/platform/Platform.h"
 
 #include <memory>
 
-#include "DesktopDialogs.h"
-#include "DesktopGameServices.h"
-#include "DesktopShare.h"
-#include "DesktopUrlOpener.h"
-#include "ScriptedAds.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedGameServices.h"
-#include "ScriptedShare.h"
-#include "ScriptedUrlOpener.h"
+#include "runtime/platform/DesktopDialogs.h"
+#include "runtime/platform/DesktopGameServices.h"
+#include "runtime/platform/DesktopShare.h"
+#include "runtime/platform/DesktopUrlOpener.h"
+#include "runtime/platform/ScriptedAds.h"
+#include "runtime/platform/ScriptedDialogs.h"
+#include "runtime/platform/ScriptedGameServices.h"
+#include "runtime/platform/ScriptedShare.h"
+#include "runtime/platform/ScriptedUrlOpener.h"
 
 namespace {
 struct Facilities {

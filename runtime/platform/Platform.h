@@ -29,12 +29,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "AdsSdk.h"
-#include "GameServices.h"
-#include "HouseAds.h"
-#include "NativeDialogs.h"
-#include "Share.h"
-#include "UrlOpener.h"
+#include "runtime/platform/AdsSdk.h"
+#include "runtime/platform/GameServices.h"
+#include "runtime/platform/HouseAds.h"
+#include "runtime/platform/NativeDialogs.h"
+#include "runtime/platform/Share.h"
+#include "runtime/platform/UrlOpener.h"
 
 class ScriptedAds;
 class ScriptedGameServices;

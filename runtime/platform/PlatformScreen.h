@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "core/GameObject.h"
-#include "core/Log.h"
-#include "core/Ref.h"
-#include "core/Resources.h"
-#include "core/Transform.h"
-#include "core/World.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Ref.h"
+#include "runtime/core/Resources.h"
+#include "runtime/core/Transform.h"
+#include "runtime/core/World.h"
 
 class PlatformScreen {
 public:

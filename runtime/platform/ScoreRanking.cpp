@@ -1,4 +1,4 @@
-#include "ScoreRanking.h"
+#include "runtime/platform/ScoreRanking.h"
 
 #include <algorithm>
 #include <ctime>

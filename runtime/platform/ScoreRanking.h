@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "prefs/ScoreRecord.h"
+#include "runtime/prefs/ScoreRecord.h"
 
 class ScoreRanking {
 public:

@@ -1,8 +1,8 @@
-#include "ScriptedAds.h"
+#include "runtime/platform/ScriptedAds.h"
 
 #include <exception>
 
-#include "core/Log.h"
+#include "runtime/core/Log.h"
 
 namespace {
 const char* const kKnownEvents[] = {"loaded", "failed", "opening", "started", "rewarded",

@@ -29,7 +29,7 @@
 #include <thread>
 #include <vector>
 
-#include "AdsSdk.h"
+#include "runtime/platform/AdsSdk.h"
 
 class ScriptedAds : public AdsSdk {
 public:

@@ -1,4 +1,4 @@
-#include "ScriptedDialogs.h"
+#include "runtime/platform/ScriptedDialogs.h"
 
 bool ScriptedDialogs::Answer(int buttonIndex) {
     if (buttonIndex < 0) return false;   // kDismissed is not a button

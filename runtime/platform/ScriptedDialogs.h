@@ -11,7 +11,7 @@
 // shows a later dialog over an earlier one.
 #include <vector>
 
-#include "NativeDialogs.h"
+#include "runtime/platform/NativeDialogs.h"
 
 class ScriptedDialogs : public NativeDialogs {
 public:

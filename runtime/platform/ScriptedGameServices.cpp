@@ -1,4 +1,4 @@
-#include "ScriptedGameServices.h"
+#include "runtime/platform/ScriptedGameServices.h"
 
 void ScriptedGameServices::DoSignIn(std::function<void(bool)> done) {
     signedIn = signInSucceeds;

@@ -6,7 +6,7 @@
 //
 // A score report succeeds when the player is signed in, as the real service
 // refuses reports from a player it does not know.
-#include "GameServices.h"
+#include "runtime/platform/GameServices.h"
 
 class ScriptedGameServices : public GameServices {
 public:

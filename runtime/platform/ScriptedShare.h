@@ -1,7 +1,7 @@
 #pragma once
 // ScriptedShare: the share sheet of headless runs and tests. Nothing leaves
 // the process; the record of what was shared is all there is.
-#include "Share.h"
+#include "runtime/platform/Share.h"
 
 class ScriptedShare : public Share {
 protected:

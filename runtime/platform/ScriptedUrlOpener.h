@@ -1,7 +1,7 @@
 #pragma once
 // ScriptedUrlOpener: the URL opener of headless runs and tests. Opens
 // nothing; the record of the addresses is all there is.
-#include "UrlOpener.h"
+#include "runtime/platform/UrlOpener.h"
 
 class ScriptedUrlOpener : public UrlOpener {
 protected:

@@ -1,4 +1,4 @@
-#include "Share.h"
+#include "runtime/platform/Share.h"
 
 #include <cstring>
 #include <fstream>

@@ -14,7 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CallRecord.h"
+#include "runtime/platform/CallRecord.h"
 
 class Share {
 public:

@@ -1,13 +1,13 @@
-#include "ShareNotice.h"
+#include "runtime/platform/ShareNotice.h"
 
-#include "PlatformScreen.h"
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "core/Log.h"
-#include "core/Resources.h"
-#include "core/Time.h"
-#include "core/World.h"
-#include "ui/Text.h"
+#include "runtime/platform/PlatformScreen.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Resources.h"
+#include "runtime/core/Time.h"
+#include "runtime/core/World.h"
+#include "runtime/ui/Text.h"
 
 REGISTER_COMPONENT(ShareNotice)
 

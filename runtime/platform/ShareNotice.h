@@ -7,8 +7,8 @@
 //                                null, logged, when the template is missing
 #include <string>
 
-#include "core/Component.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
 
 class Text;
 

@@ -1,4 +1,4 @@
-#include "UrlOpener.h"
+#include "runtime/platform/UrlOpener.h"
 
 void UrlOpener::Open(const std::string& url) {
     record.Add(url);

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CallRecord.h"
+#include "runtime/platform/CallRecord.h"
 
 class UrlOpener {
 public:

@@ -1,4 +1,4 @@
-#include "DamagedPrefsFile.h"
+#include "runtime/prefs/DamagedPrefsFile.h"
 
 #include <array>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "PlayerPrefs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "Log.h"
-#include "PrefsStore.h"
+#include "runtime/core/Log.h"
+#include "runtime/prefs/PrefsStore.h"
 
 // Every value lives in the cache, so a read never reaches the store; a write
 // goes to both. The store's transaction is committed by Save() at the end of

@@ -24,7 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ScoreRecord.h"
+#include "runtime/prefs/ScoreRecord.h"
 
 class PlayerPrefs {
 public:

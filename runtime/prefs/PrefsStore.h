@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include "PrefValue.h"
-#include "ScoreRecord.h"
+#include "runtime/prefs/PrefValue.h"
+#include "runtime/prefs/ScoreRecord.h"
 
 class PrefsStore {
 public:

@@ -1,4 +1,4 @@
-#include "SqlitePrefsStore.h"
+#include "runtime/prefs/SqlitePrefsStore.h"
 
 #include <sqlite3.h>
 
@@ -7,8 +7,8 @@
 #include <ctime>
 #include <optional>
 
-#include "DamagedPrefsFile.h"
-#include "Log.h"
+#include "runtime/prefs/DamagedPrefsFile.h"
+#include "runtime/core/Log.h"
 
 namespace {
 constexpr const char* kCreateTable =

@@ -22,8 +22,8 @@
 #include <utility>
 #include <vector>
 
-#include "PrefsStore.h"
-#include "SqliteScoresTable.h"
+#include "runtime/prefs/PrefsStore.h"
+#include "runtime/prefs/SqliteScoresTable.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -1,8 +1,8 @@
-#include "SqliteScoresTable.h"
+#include "runtime/prefs/SqliteScoresTable.h"
 
 #include <sqlite3.h>
 
-#include "Log.h"
+#include "runtime/core/Log.h"
 
 namespace {
 constexpr const char* kCreate =

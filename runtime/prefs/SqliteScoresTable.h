@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "ScoreRecord.h"
+#include "runtime/prefs/ScoreRecord.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

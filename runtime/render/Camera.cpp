@@ -1,12 +1,12 @@
-#include "render/Camera.h"
+#include "runtime/render/Camera.h"
 
 #include <algorithm>
 
-#include "core/Fields.h"
-#include "core/Transform.h"
-#include "render/RenderTexture.h"
-#include "render/Renderer.h"
-#include "render/Screen.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/Transform.h"
+#include "runtime/render/RenderTexture.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/render/Screen.h"
 
 REGISTER_COMPONENT(Camera)
 

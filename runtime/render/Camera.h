@@ -29,9 +29,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/Component.h"
-#include "core/Math.h"
-#include "core/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Ref.h"
 
 class RenderTexture;
 

@@ -1,9 +1,9 @@
-#include "render/FrameSignature.h"
+#include "runtime/render/FrameSignature.h"
 
 #include <bit>
 #include <cstdint>
 
-#include "render/Texture2D.h"
+#include "runtime/render/Texture2D.h"
 
 FrameSignature::FrameSignature(Vector2 outputSize) : output(outputSize) {
     MixFloat(output.x);

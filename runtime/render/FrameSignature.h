@@ -6,7 +6,7 @@
 // an idle window then costs next to nothing.
 //   FrameSignature(outputSize)   the size the real device would draw at
 //   Value()                      the sum so far
-#include "render/RenderDevice.h"
+#include "runtime/render/RenderDevice.h"
 
 class FrameSignature final : public RenderDevice {
 public:

@@ -1,4 +1,4 @@
-#include "render/PngCodec.h"
+#include "runtime/render/PngCodec.h"
 
 #include <fstream>
 

@@ -1,4 +1,4 @@
-#include "render/RenderDevice.h"
+#include "runtime/render/RenderDevice.h"
 
 #include <algorithm>
 

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Math.h"
+#include "runtime/core/Math.h"
 
 class Texture2D;
 class RenderTexture;

@@ -1,14 +1,14 @@
-#include "render/RenderResources.h"
+#include "runtime/render/RenderResources.h"
 
 #include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
-#include "core/Fatal.h"
-#include "core/Resources.h"
-#include "render/Sprite.h"
-#include "render/Texture2D.h"
+#include "runtime/core/Fatal.h"
+#include "runtime/core/Resources.h"
+#include "runtime/render/Sprite.h"
+#include "runtime/render/Texture2D.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;

@@ -1,7 +1,7 @@
-#include "render/RenderTexture.h"
+#include "runtime/render/RenderTexture.h"
 
-#include "render/RenderDevice.h"
-#include "render/Texture2D.h"
+#include "runtime/render/RenderDevice.h"
+#include "runtime/render/Texture2D.h"
 
 RenderTexture::RenderTexture(int width, int height) : w(width < 1 ? 1 : width), h(height < 1 ? 1 : height) {}
 

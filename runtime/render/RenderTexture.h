@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/Asset.h"
+#include "runtime/core/Asset.h"
 
 class Texture2D;
 

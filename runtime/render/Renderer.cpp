@@ -1,21 +1,21 @@
-#include "render/Renderer.h"
+#include "runtime/render/Renderer.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "core/Log.h"
-#include "engine/Engine.h"
-#include "render/Camera.h"
-#include "render/FrameSignature.h"
-#include "render/PngCodec.h"
-#include "render/RenderDevice.h"
-#include "render/RenderTexture.h"
-#include "render/Screen.h"
-#include "render/SdlRenderDevice.h"
-#include "render/SpritePass.h"
-#include "ui/CanvasPass.h"
-#include "window/Window.h"
+#include "runtime/core/Log.h"
+#include "runtime/engine/Engine.h"
+#include "runtime/render/Camera.h"
+#include "runtime/render/FrameSignature.h"
+#include "runtime/render/PngCodec.h"
+#include "runtime/render/RenderDevice.h"
+#include "runtime/render/RenderTexture.h"
+#include "runtime/render/Screen.h"
+#include "runtime/render/SdlRenderDevice.h"
+#include "runtime/render/SpritePass.h"
+#include "runtime/ui/CanvasPass.h"
+#include "runtime/window/Window.h"
 
 namespace {
 struct State {

@@ -1,5 +1,5 @@
-#include "render/Screen.h"
+#include "runtime/render/Screen.h"
 
-#include "render/Renderer.h"
+#include "runtime/render/Renderer.h"
 
 void Screen::TakeScreenshot(const std::string& file) { Renderer::RequestScreenshot(file); }

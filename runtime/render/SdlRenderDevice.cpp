@@ -1,13 +1,13 @@
-#include "render/SdlRenderDevice.h"
+#include "runtime/render/SdlRenderDevice.h"
 
 #include <SDL2/SDL.h>
 
 #include <cmath>
 #include <unordered_set>
 
-#include "core/Log.h"
-#include "render/RenderTexture.h"
-#include "render/Texture2D.h"
+#include "runtime/core/Log.h"
+#include "runtime/render/RenderTexture.h"
+#include "runtime/render/Texture2D.h"
 
 namespace {
 // Textures are kept in the format software blits are fastest in; the upload

@@ -5,7 +5,7 @@
 //                                            so this header stays free of SDL)
 #include <memory>
 
-#include "render/RenderDevice.h"
+#include "runtime/render/RenderDevice.h"
 
 class SdlRenderDevice {
 public:

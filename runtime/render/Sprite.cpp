@@ -1,4 +1,4 @@
-#include "render/Sprite.h"
+#include "runtime/render/Sprite.h"
 
 #include <vector>
 

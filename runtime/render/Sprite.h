@@ -7,9 +7,9 @@
 //   Sprite::Create(std::move(owned), ...)  the same, and the sprite keeps the texture
 #include <memory>
 
-#include "core/Asset.h"
-#include "core/Math.h"
-#include "render/Texture2D.h"
+#include "runtime/core/Asset.h"
+#include "runtime/core/Math.h"
+#include "runtime/render/Texture2D.h"
 
 // The edges a sliced image keeps unstretched, in texture pixels.
 struct SpriteBorder {

@@ -1,13 +1,13 @@
-#include "render/SpritePass.h"
+#include "runtime/render/SpritePass.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "core/Transform.h"
-#include "render/Camera.h"
-#include "render/RenderDevice.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/core/Transform.h"
+#include "runtime/render/Camera.h"
+#include "runtime/render/RenderDevice.h"
+#include "runtime/render/SpriteRenderer.h"
 
 namespace {
 bool DrawsBefore(const SpriteRenderer* a, const SpriteRenderer* b) {

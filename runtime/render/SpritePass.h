@@ -4,7 +4,7 @@
 // never flicker). Sprites wholly outside the view are skipped.
 //   SpritePass::Draw(device, camera, pixelSize)   pixelSize: the logical
 //                                                 pixels the view covers
-#include "core/Math.h"
+#include "runtime/core/Math.h"
 
 class Camera;
 class RenderDevice;

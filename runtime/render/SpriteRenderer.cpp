@@ -1,11 +1,11 @@
-#include "render/SpriteRenderer.h"
+#include "runtime/render/SpriteRenderer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "core/Transform.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
 
 REGISTER_COMPONENT(SpriteRenderer)
 

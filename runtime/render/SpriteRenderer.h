@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Component.h"
-#include "core/Math.h"
-#include "core/Ref.h"
-#include "render/Sprite.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Ref.h"
+#include "runtime/render/Sprite.h"
 
 // A sprite as the world shows it.
 struct SpritePlacement {

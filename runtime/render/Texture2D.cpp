@@ -1,9 +1,9 @@
-#include "render/Texture2D.h"
+#include "runtime/render/Texture2D.h"
 
 #include <cmath>
 
-#include "render/PngCodec.h"
-#include "render/RenderDevice.h"
+#include "runtime/render/PngCodec.h"
+#include "runtime/render/RenderDevice.h"
 
 Texture2D::Texture2D(int width, int height)
     : w(width < 0 ? 0 : width), h(height < 0 ? 0 : height), pixels((size_t)w * h * 4, 0) {}

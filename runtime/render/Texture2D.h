@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Asset.h"
-#include "core/Math.h"
+#include "runtime/core/Asset.h"
+#include "runtime/core/Math.h"
 
 enum class TextureFormat { RGBA32, RGB24 };
 

@@ -1,4 +1,4 @@
-#include "system/FramePacer.h"
+#include "runtime/system/FramePacer.h"
 
 #include <algorithm>
 #include <thread>

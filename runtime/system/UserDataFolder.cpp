@@ -1,4 +1,4 @@
-#include "system/UserDataFolder.h"
+#include "runtime/system/UserDataFolder.h"
 
 #include <SDL.h>
 

@@ -6,7 +6,7 @@
 //   which only a turned child of an unevenly scaled parent can get, is dropped)
 #include <cmath>
 
-#include "core/Math.h"
+#include "runtime/core/Math.h"
 
 struct Affine2 {
     // x' = a x + c y + tx,  y' = b x + d y + ty

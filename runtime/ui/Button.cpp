@@ -1,9 +1,9 @@
-#include "ui/Button.h"
+#include "runtime/ui/Button.h"
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "ui/CanvasGroup.h"
-#include "ui/RectTransform.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/ui/CanvasGroup.h"
+#include "runtime/ui/RectTransform.h"
 
 REGISTER_COMPONENT(Button)
 

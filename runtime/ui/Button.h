@@ -12,12 +12,12 @@
 //   IsPressed() / IsInteractable()   (CanvasGroups above can forbid interaction)
 // A click is a press and a release on the same button; releasing elsewhere
 // cancels it, as on a phone.
-#include "core/Component.h"
-#include "core/Event.h"
-#include "core/Math.h"
-#include "core/Ref.h"
-#include "ui/Graphic.h"
-#include "ui/PointerEvents.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Event.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Ref.h"
+#include "runtime/ui/Graphic.h"
+#include "runtime/ui/PointerEvents.h"
 
 class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
     COMPONENT(Button)

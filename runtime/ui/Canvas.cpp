@@ -1,14 +1,14 @@
-#include "ui/Canvas.h"
+#include "runtime/ui/Canvas.h"
 
 #include <algorithm>
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "core/Transform.h"
-#include "render/Camera.h"
-#include "render/Screen.h"
-#include "ui/CanvasGroup.h"
-#include "ui/Graphic.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
+#include "runtime/render/Camera.h"
+#include "runtime/render/Screen.h"
+#include "runtime/ui/CanvasGroup.h"
+#include "runtime/ui/Graphic.h"
 
 REGISTER_COMPONENT(Canvas)
 

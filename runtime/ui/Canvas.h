@@ -23,10 +23,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Component.h"
-#include "core/Math.h"
-#include "core/Ref.h"
-#include "ui/Affine2.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Ref.h"
+#include "runtime/ui/Affine2.h"
 
 class Camera;
 class Graphic;

@@ -1,8 +1,8 @@
-#include "ui/CanvasGroup.h"
+#include "runtime/ui/CanvasGroup.h"
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "core/Transform.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
 
 REGISTER_COMPONENT(CanvasGroup)
 

@@ -6,7 +6,7 @@
 //   CanvasGroup::AllowsInteraction(go)   every enabled group above (and on) go is interactable
 //   CanvasGroup::AnyExist()              some group exists; most scenes have none, and then
 //                                        nobody need look for one (buttons ask every frame)
-#include "core/Component.h"
+#include "runtime/core/Component.h"
 
 class CanvasGroup : public Component {
     COMPONENT(CanvasGroup)

@@ -1,10 +1,10 @@
-#include "ui/CanvasPass.h"
+#include "runtime/ui/CanvasPass.h"
 
 #include <vector>
 
-#include "render/RenderDevice.h"
-#include "ui/Canvas.h"
-#include "ui/Graphic.h"
+#include "runtime/render/RenderDevice.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/Graphic.h"
 
 void CanvasPass::DrawAll(RenderDevice& device, Vector2 screenSize, const std::function<void(int)>& beforeCanvas,
                          const Camera* camera) {

@@ -11,7 +11,7 @@
 //                                             only the canvases bound to that camera
 #include <functional>
 
-#include "core/Math.h"
+#include "runtime/core/Math.h"
 
 class Camera;
 class RenderDevice;

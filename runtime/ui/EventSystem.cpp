@@ -1,17 +1,17 @@
-#include "ui/EventSystem.h"
+#include "runtime/ui/EventSystem.h"
 
 #include <map>
 #include <vector>
 
-#include "core/Fatal.h"
-#include "core/GameObject.h"
-#include "core/Log.h"
-#include "core/Transform.h"
-#include "engine/Engine.h"
-#include "input/Input.h"
-#include "ui/Graphic.h"
-#include "ui/GraphicRaycaster.h"
-#include "ui/PointerEvents.h"
+#include "runtime/core/Fatal.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Transform.h"
+#include "runtime/engine/Engine.h"
+#include "runtime/input/Input.h"
+#include "runtime/ui/Graphic.h"
+#include "runtime/ui/GraphicRaycaster.h"
+#include "runtime/ui/PointerEvents.h"
 
 namespace {
 struct FingerState {

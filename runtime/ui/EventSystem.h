@@ -17,7 +17,7 @@
 // When it runs: the engine's step 3 hook (after this frame's input is made
 // at step 1 and before any Update at step 4), so a click handler's work is in
 // place for the frame's Updates.
-#include "core/Math.h"
+#include "runtime/core/Math.h"
 
 class GameObject;
 

@@ -1,6 +1,6 @@
-#include "ui/EventTrigger.h"
+#include "runtime/ui/EventTrigger.h"
 
-#include "core/Fields.h"
+#include "runtime/core/Fields.h"
 
 REGISTER_COMPONENT(EventTrigger)
 

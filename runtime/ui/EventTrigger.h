@@ -2,9 +2,9 @@
 // EventTrigger: pointer events as scene-wired events, for elements that are
 // not buttons (a piece tray that reacts when touched, a hold-to-see panel).
 //   onPointerDown / onPointerUp / onPointerClick   Event<> listeners, as Button's onClick
-#include "core/Component.h"
-#include "core/Event.h"
-#include "ui/PointerEvents.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Event.h"
+#include "runtime/ui/PointerEvents.h"
 
 class EventTrigger : public Component, public IPointerDownHandler, public IPointerUpHandler,
                      public IPointerClickHandler {

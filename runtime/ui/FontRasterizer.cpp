@@ -1,4 +1,4 @@
-#include "ui/FontRasterizer.h"
+#include "runtime/ui/FontRasterizer.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "core/Log.h"
+#include "runtime/core/Log.h"
 
 namespace {
 struct FontCache {

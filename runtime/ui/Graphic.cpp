@@ -1,7 +1,7 @@
-#include "ui/Graphic.h"
+#include "runtime/ui/Graphic.h"
 
-#include "core/Fields.h"
-#include "ui/RectTransform.h"
+#include "runtime/core/Fields.h"
+#include "runtime/ui/RectTransform.h"
 
 Color Graphic::DrawColor(float groupAlpha) const {
     return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * elementAlpha * groupAlpha};

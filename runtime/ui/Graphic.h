@@ -8,10 +8,10 @@
 //   frame()              its rectangle (see RectTransform::FrameOf)
 //   IsRaycastHit(p)      a screen point inside its rectangle
 //   Draw(ctx)            drawn by its canvas, in hierarchy order
-#include "core/Component.h"
-#include "core/Math.h"
-#include "ui/Affine2.h"
-#include "ui/UIDraw.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Math.h"
+#include "runtime/ui/Affine2.h"
+#include "runtime/ui/UIDraw.h"
 
 class Graphic : public Component {
 public:

@@ -1,7 +1,7 @@
-#include "ui/GraphicRaycaster.h"
+#include "runtime/ui/GraphicRaycaster.h"
 
-#include "ui/Canvas.h"
-#include "ui/Graphic.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/Graphic.h"
 
 std::vector<Graphic*> GraphicRaycaster::RaycastAll(Vector2 screen) {
     std::vector<Graphic*> hits;

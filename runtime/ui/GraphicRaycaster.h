@@ -8,7 +8,7 @@
 //   GraphicRaycaster::Raycast(p)      the topmost hit, or null
 #include <vector>
 
-#include "core/Math.h"
+#include "runtime/core/Math.h"
 
 class Graphic;
 

@@ -1,9 +1,9 @@
-#include "ui/Image.h"
+#include "runtime/ui/Image.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/Fields.h"
+#include "runtime/core/Fields.h"
 
 REGISTER_COMPONENT(Image)
 

@@ -9,10 +9,10 @@
 //   preserveAspect  Simple and Filled: the sprite keeps its shape inside the
 //                   rectangle, placed by the pivot
 //   raycastTarget   (Graphic)
-#include "core/Ref.h"
-#include "render/Sprite.h"
-#include "ui/Graphic.h"
-#include "ui/NamedEnumCodec.h"
+#include "runtime/core/Ref.h"
+#include "runtime/render/Sprite.h"
+#include "runtime/ui/Graphic.h"
+#include "runtime/ui/NamedEnumCodec.h"
 
 enum class ImageType { Simple = 0, Sliced = 1, Filled = 3 };
 enum class FillOrigin { Left = 0, Right = 1 };

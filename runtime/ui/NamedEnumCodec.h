@@ -6,7 +6,7 @@
 // with `EnumNames<TextAnchor>::names` listing the names in value order.
 #include <string>
 
-#include "core/Fields.h"
+#include "runtime/core/Fields.h"
 
 template <class E> struct EnumNames;
 

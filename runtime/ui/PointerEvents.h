@@ -6,8 +6,8 @@
 //   IPointerDownHandler    a finger went down on it
 //   IPointerUpHandler      the finger that went down on it came up (anywhere)
 //   IPointerClickHandler   down and up on the same object
-#include "core/Math.h"
-#include "core/Ref.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Ref.h"
 
 class GameObject;
 

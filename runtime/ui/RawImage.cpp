@@ -1,6 +1,6 @@
-#include "ui/RawImage.h"
+#include "runtime/ui/RawImage.h"
 
-#include "core/Fields.h"
+#include "runtime/core/Fields.h"
 
 REGISTER_COMPONENT(RawImage)
 

@@ -1,9 +1,9 @@
 #pragma once
 // RawImage: a whole texture stretched over a UI rectangle (no sprite settings).
 //   texture (a resource path in scene files, or any Texture2D set in code), color
-#include "core/Ref.h"
-#include "render/Texture2D.h"
-#include "ui/Graphic.h"
+#include "runtime/core/Ref.h"
+#include "runtime/render/Texture2D.h"
+#include "runtime/ui/Graphic.h"
 
 class RawImage : public Graphic {
     COMPONENT(RawImage)

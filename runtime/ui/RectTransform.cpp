@@ -1,11 +1,11 @@
-#include "ui/RectTransform.h"
+#include "runtime/ui/RectTransform.h"
 
 #include <algorithm>
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "core/Transform.h"
-#include "ui/Canvas.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
+#include "runtime/ui/Canvas.h"
 
 REGISTER_COMPONENT(RectTransform)
 

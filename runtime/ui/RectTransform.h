@@ -20,9 +20,9 @@
 //                                  object without a RectTransform fills its parent's
 #include <array>
 
-#include "core/Component.h"
-#include "core/Math.h"
-#include "ui/Affine2.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Math.h"
+#include "runtime/ui/Affine2.h"
 
 class RectTransform : public Component {
     COMPONENT(RectTransform)

@@ -1,12 +1,12 @@
-#include "ui/Text.h"
+#include "runtime/ui/Text.h"
 
 #include <cmath>
 #include <filesystem>
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "core/Resources.h"
-#include "ui/Canvas.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Resources.h"
+#include "runtime/ui/Canvas.h"
 
 REGISTER_COMPONENT(Text)
 

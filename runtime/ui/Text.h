@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "render/Texture2D.h"
-#include "ui/Graphic.h"
-#include "ui/TextAnchor.h"
-#include "ui/TextLayout.h"
+#include "runtime/render/Texture2D.h"
+#include "runtime/ui/Graphic.h"
+#include "runtime/ui/TextAnchor.h"
+#include "runtime/ui/TextLayout.h"
 
 class Text : public Graphic {
     COMPONENT(Text)

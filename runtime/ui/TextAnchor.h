@@ -1,7 +1,7 @@
 #pragma once
 // TextAnchor: where a text sits in its rectangle. Scene files give the name
 // ("MiddleCenter") or the number (0..8, upper-left first, row by row).
-#include "ui/NamedEnumCodec.h"
+#include "runtime/ui/NamedEnumCodec.h"
 
 enum class TextAnchor {
     UpperLeft, UpperCenter, UpperRight,

@@ -1,11 +1,11 @@
-#include "ui/TextLayout.h"
+#include "runtime/ui/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "render/Texture2D.h"
-#include "core/Strings.h"
+#include "runtime/render/Texture2D.h"
+#include "runtime/core/Strings.h"
 
 namespace {
 

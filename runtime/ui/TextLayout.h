@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/FontRasterizer.h"
-#include "ui/TextAnchor.h"
+#include "runtime/ui/FontRasterizer.h"
+#include "runtime/ui/TextAnchor.h"
 
 class Texture2D;
 

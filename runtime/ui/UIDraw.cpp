@@ -1,8 +1,8 @@
-#include "ui/UIDraw.h"
+#include "runtime/ui/UIDraw.h"
 
 #include <algorithm>
 
-#include "render/RenderDevice.h"
+#include "runtime/render/RenderDevice.h"
 
 void UIDraw::Quad(const UIDrawContext& ctx, const Affine2& toScreen, Vector2 lo, Vector2 hi,
                   Texture2D* texture, TextureRect src, Color color) {

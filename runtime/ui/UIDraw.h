@@ -4,8 +4,8 @@
 //   UIDraw::Quad(ctx, frame-map, lo, hi, texture, src, color)
 //       draws the part [lo, hi] of an element's own space (y up) with the part
 //       `src` of the texture (pixels, rows from the top; empty: all of it)
-#include "core/Math.h"
-#include "ui/Affine2.h"
+#include "runtime/core/Math.h"
+#include "runtime/ui/Affine2.h"
 
 class RenderDevice;
 class Texture2D;

@@ -1,11 +1,11 @@
-#include "LocalStoragePrefsStore.h"
+#include "runtime/web/LocalStoragePrefsStore.h"
 
 #include <emscripten.h>
 
 #include <bit>
 #include <cstdlib>
 
-#include "core/Log.h"
+#include "runtime/core/Log.h"
 
 namespace {
 // The stored text of a key, or null when there is none (or no storage at all).

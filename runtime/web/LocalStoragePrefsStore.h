@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "prefs/PrefsStore.h"
+#include "runtime/prefs/PrefsStore.h"
 
 class LocalStoragePrefsStore : public PrefsStore {
 public:

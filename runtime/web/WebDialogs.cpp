@@ -6,8 +6,8 @@
 
 #include <cstdlib>
 
-#include "core/Log.h"
-#include "platform/DesktopDialogs.h"
+#include "runtime/core/Log.h"
+#include "runtime/platform/DesktopDialogs.h"
 
 namespace {
 // The chosen button's index, or -1 when the box was closed without one.

@@ -12,8 +12,8 @@
 #include <memory>
 #include <set>
 
-#include "core/Log.h"
-#include "ui/FontRasterizer.h"
+#include "runtime/core/Log.h"
+#include "runtime/ui/FontRasterizer.h"
 
 namespace {
 struct LoadedFont {

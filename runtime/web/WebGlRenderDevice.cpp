@@ -9,10 +9,10 @@
 #include <memory>
 #include <unordered_set>
 
-#include "core/Log.h"
-#include "render/RenderTexture.h"
-#include "render/SdlRenderDevice.h"
-#include "render/Texture2D.h"
+#include "runtime/core/Log.h"
+#include "runtime/render/RenderTexture.h"
+#include "runtime/render/SdlRenderDevice.h"
+#include "runtime/render/Texture2D.h"
 
 namespace {
 const char* kVertexShader = R"(

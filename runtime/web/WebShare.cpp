@@ -3,9 +3,9 @@
 // browser allows it; a short notice over the game says so.
 #include <emscripten.h>
 
-#include "core/Log.h"
-#include "platform/DesktopShare.h"
-#include "platform/ShareNotice.h"
+#include "runtime/core/Log.h"
+#include "runtime/platform/DesktopShare.h"
+#include "runtime/platform/ShareNotice.h"
 
 namespace {
 EM_JS(void, OfferDownload, (const unsigned char* bytes, int size), {

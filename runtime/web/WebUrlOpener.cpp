@@ -2,8 +2,8 @@
 // The same addresses as on the desktop are allowed (DesktopUrlOpenerRules.cpp).
 #include <emscripten.h>
 
-#include "core/Log.h"
-#include "platform/DesktopUrlOpener.h"
+#include "runtime/core/Log.h"
+#include "runtime/platform/DesktopUrlOpener.h"
 
 namespace {
 EM_JS(void, OpenInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });

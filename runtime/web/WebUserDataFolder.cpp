@@ -3,7 +3,7 @@
 // the few files a run writes beside the preferences.
 #include <filesystem>
 
-#include "system/UserDataFolder.h"
+#include "runtime/system/UserDataFolder.h"
 
 std::string UserDataFolder::Default() {
     Ensure("/data");

@@ -12,13 +12,13 @@
 #include <cctype>
 #include <map>
 
-#include "core/Log.h"
-#include "engine/Engine.h"
-#include "input/Input.h"
-#include "render/Screen.h"
-#include "window/Window.h"
-#include "window/WindowMapping.h"
-#include "window/WindowPlacement.h"
+#include "runtime/core/Log.h"
+#include "runtime/engine/Engine.h"
+#include "runtime/input/Input.h"
+#include "runtime/render/Screen.h"
+#include "runtime/window/Window.h"
+#include "runtime/window/WindowMapping.h"
+#include "runtime/window/WindowPlacement.h"
 
 namespace {
 constexpr const char* kCanvas = "#canvas";

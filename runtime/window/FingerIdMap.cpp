@@ -1,4 +1,4 @@
-#include "window/FingerIdMap.h"
+#include "runtime/window/FingerIdMap.h"
 
 #include <algorithm>
 #include <set>

@@ -1,4 +1,4 @@
-#include "window/Window.h"
+#include "runtime/window/Window.h"
 
 #include <SDL2/SDL.h>
 
@@ -7,16 +7,16 @@
 #include <cctype>
 #include <vector>
 
-#include "core/Log.h"
-#include "core/Application.h"
-#include "core/Time.h"
-#include "engine/Engine.h"
-#include "input/Input.h"
-#include "render/Renderer.h"
-#include "render/Screen.h"
-#include "window/FingerIdMap.h"
-#include "window/WindowPlacement.h"
-#include "window/WindowMapping.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/Time.h"
+#include "runtime/engine/Engine.h"
+#include "runtime/input/Input.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/render/Screen.h"
+#include "runtime/window/FingerIdMap.h"
+#include "runtime/window/WindowPlacement.h"
+#include "runtime/window/WindowMapping.h"
 
 namespace {
 struct State {

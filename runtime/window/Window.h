@@ -29,7 +29,7 @@
 // Application::Quit(). Pacing to the target frame rate is the app loop's.
 #include <string>
 
-#include "core/Math.h"
+#include "runtime/core/Math.h"
 
 struct WindowPlacement;
 

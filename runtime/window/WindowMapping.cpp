@@ -1,9 +1,9 @@
-#include "window/WindowMapping.h"
+#include "runtime/window/WindowMapping.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "render/RenderDevice.h"
+#include "runtime/render/RenderDevice.h"
 
 Vector2 WindowMapping::ToScreen(Vector2 p) const {
     if (windowSize.x <= 0 || windowSize.y <= 0) return {};

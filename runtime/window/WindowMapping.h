@@ -8,7 +8,7 @@
 //   ToScreen(p)    a window point (from the top-left) -> logical pixels from the bottom-left
 //   NormalizedToScreen(x, y)   a touch position given as 0..1 of the window
 //   DefaultWindowSize(displayW, displayH)   the logical shape, scaled down to fit
-#include "core/Math.h"
+#include "runtime/core/Math.h"
 
 struct WindowMapping {
     Vector2 windowSize;

@@ -1,4 +1,4 @@
-#include "window/WindowPlacement.h"
+#include "runtime/window/WindowPlacement.h"
 
 #include <algorithm>
 #include <cstdio>

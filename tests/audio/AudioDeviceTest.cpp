@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "TestSounds.h"
-#include "audio/Audio.h"
-#include "audio/AudioSource.h"
-#include "audio/MixerAudioDevice.h"
-#include "core/GameObject.h"
+#include "runtime/audio/Audio.h"
+#include "runtime/audio/AudioSource.h"
+#include "runtime/audio/MixerAudioDevice.h"
+#include "runtime/core/GameObject.h"
 #include "../support/RuntimeFixture.h"
 
 // The desktop device, driven through SDL's audio driver choice: "dummy" is a

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "TestSounds.h"
-#include "audio/Audio.h"
-#include "audio/AudioSource.h"
-#include "core/GameObject.h"
+#include "runtime/audio/Audio.h"
+#include "runtime/audio/AudioSource.h"
+#include "runtime/core/GameObject.h"
 #include "../support/RuntimeFixture.h"
 
 // Headless: the silent device keeps time with unscaled frame time.

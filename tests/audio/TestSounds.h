@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Resources.h"
+#include "runtime/core/Resources.h"
 
 struct ToneWav {
     double seconds = 0.5;

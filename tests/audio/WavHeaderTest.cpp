@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "TestSounds.h"
-#include "audio/AudioClip.h"
-#include "audio/WavHeader.h"
-#include "core/GameObject.h"
+#include "runtime/audio/AudioClip.h"
+#include "runtime/audio/WavHeader.h"
+#include "runtime/core/GameObject.h"
 #include "../support/RuntimeFixture.h"
 
 class WavClips : public RuntimeFixture {

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "core/GameObject.h"
-#include "core/Random.h"
-#include "core/SceneLoader.h"
-#include "core/Transform.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Random.h"
+#include "runtime/core/SceneLoader.h"
+#include "runtime/core/Transform.h"
 #include "game/ScoreHandler.h"
 #include "pieces/TetrimoPiece.h"
-#include "prefs/PlayerPrefs.h"
-#include "render/Camera.h"
+#include "runtime/prefs/PlayerPrefs.h"
+#include "runtime/render/Camera.h"
 
 void BoardScene::SetUp() {
     RuntimeFixture::SetUp();

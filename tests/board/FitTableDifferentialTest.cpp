@@ -6,9 +6,9 @@
 
 #include "BoardScene.h"
 #include "board/GridPiece.h"
-#include "core/Transform.h"
+#include "runtime/core/Transform.h"
 #include "pieces/TetrimoPiece.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/render/SpriteRenderer.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Building the board: names, the three views of the cells, the pitch and the centring.
 #include "BoardScene.h"
 #include "board/GridPiecesContainer.h"
-#include "core/GameObject.h"
-#include "core/Transform.h"
-#include "physics/Collider2D.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
+#include "runtime/physics/Collider2D.h"
 
 namespace {
 class GridBuild : public BoardScene {};

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "BoardScene.h"
-#include "core/SceneLoader.h"
-#include "core/Log.h"
+#include "runtime/core/SceneLoader.h"
+#include "runtime/core/Log.h"
 #include "game/GameStateSerializer.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 
 namespace {
 class GridContinue : public BoardScene {

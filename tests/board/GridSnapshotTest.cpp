@@ -1,7 +1,7 @@
 // Snapshots of the board: taking one, applying one, and the broken ones.
 #include "BoardScene.h"
 #include "board/MissingTemplateError.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/render/SpriteRenderer.h"
 
 namespace {
 class GridSnapshot : public BoardScene {

@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "BoardScene.h"
-#include "core/GameObject.h"
-#include "core/Log.h"
-#include "core/World.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/World.h"
 
 namespace {
 class LineClear : public BoardScene {

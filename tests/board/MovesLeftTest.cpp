@@ -1,8 +1,8 @@
 // Whether the hand still has a move, and the dimming of pieces that have none.
 #include "BoardScene.h"
-#include "core/Transform.h"
+#include "runtime/core/Transform.h"
 #include "pieces/TetrimoPiece.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/render/SpriteRenderer.h"
 
 namespace {
 class MovesLeft : public BoardScene {

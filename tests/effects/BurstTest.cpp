@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "EffectsScene.h"
-#include "core/GameObject.h"
-#include "core/Random.h"
-#include "core/Resources.h"
-#include "core/Time.h"
-#include "core/Transform.h"
-#include "physics/Rigidbody2D.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Random.h"
+#include "runtime/core/Resources.h"
+#include "runtime/core/Time.h"
+#include "runtime/core/Transform.h"
+#include "runtime/physics/Rigidbody2D.h"
+#include "runtime/render/SpriteRenderer.h"
 
 namespace {
 using Burst = EffectsScene;

@@ -6,13 +6,13 @@
 #include "EffectsScene.h"
 #include "board/Grid.h"
 #include "board/GridPiece.h"
-#include "core/GameObject.h"
-#include "core/Resources.h"
-#include "core/Transform.h"
-#include "physics/Physics2D.h"
-#include "physics/Rigidbody2D.h"
-#include "prefs/PlayerPrefs.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Resources.h"
+#include "runtime/core/Transform.h"
+#include "runtime/physics/Physics2D.h"
+#include "runtime/physics/Rigidbody2D.h"
+#include "runtime/prefs/PlayerPrefs.h"
+#include "runtime/render/SpriteRenderer.h"
 
 namespace {
 using Cells = std::vector<std::pair<int, int>>;

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "core/GameObject.h"
-#include "core/Resources.h"
-#include "core/Transform.h"
-#include "core/World.h"
-#include "physics/Physics2D.h"
-#include "physics/Rigidbody2D.h"
-#include "render/Sprite.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Resources.h"
+#include "runtime/core/Transform.h"
+#include "runtime/core/World.h"
+#include "runtime/physics/Physics2D.h"
+#include "runtime/physics/Rigidbody2D.h"
+#include "runtime/render/Sprite.h"
+#include "runtime/render/SpriteRenderer.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60;

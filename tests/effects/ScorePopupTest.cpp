@@ -1,12 +1,12 @@
 // The score popup that rises from the last placed piece and fades, and the
 // praise that follows it a second later from the middle of the screen.
 #include "EffectsScene.h"
-#include "core/GameObject.h"
-#include "core/Resources.h"
-#include "core/Transform.h"
-#include "physics/Rigidbody2D.h"
-#include "prefs/PlayerPrefs.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Resources.h"
+#include "runtime/core/Transform.h"
+#include "runtime/physics/Rigidbody2D.h"
+#include "runtime/prefs/PlayerPrefs.h"
+#include "runtime/render/SpriteRenderer.h"
 
 namespace {
 using ScorePopup = EffectsScene;

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "game/ScoreHandler.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 
 using CountersAtTheLimit = GameTest;
 

@@ -1,21 +1,21 @@
 #include "GameTest.h"
-#include "core/Application.h"
+#include "runtime/core/Application.h"
 
 #include "audio/SoundsManager.h"
 #include "board/Grid.h"
 #include "board/GridPiece.h"
-#include "core/GameObject.h"
-#include "core/Random.h"
-#include "core/Transform.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Random.h"
+#include "runtime/core/Transform.h"
 #include "game/GameStateSerializer.h"
 #include "game/PrefsKeys.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoPiece.h"
 #include "pieces/TetrimoSpawnPoint.h"
 #include "pieces/TetrimoSpawner.h"
-#include "platform/Platform.h"
-#include "prefs/PlayerPrefs.h"
-#include "render/Camera.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/prefs/PlayerPrefs.h"
+#include "runtime/render/Camera.h"
 
 namespace {
 constexpr int kFinger = 0;

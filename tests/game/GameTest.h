@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "../support/RuntimeFixture.h"
-#include "core/Math.h"
+#include "runtime/core/Math.h"
 
 class GridPiece;
 class Tetrimo;

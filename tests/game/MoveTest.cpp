@@ -3,13 +3,13 @@
 
 #include "board/Grid.h"
 #include "board/GridPiece.h"
-#include "core/Transform.h"
+#include "runtime/core/Transform.h"
 #include "game/ScoreHandler.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoPiece.h"
 #include "pieces/TetrimoSpawnPoint.h"
 #include "pieces/TetrimoSpawner.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 
 namespace {
 std::vector<std::pair<int, int>> RowExcept(int row, int skippedColumn) {

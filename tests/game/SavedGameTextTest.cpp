@@ -5,13 +5,13 @@
 #include "board/Grid.h"
 #include "board/GridPiece.h"
 #include "board/GridPieceConfiguration.h"
-#include "core/GameObject.h"
+#include "runtime/core/GameObject.h"
 #include "pieces/Tetrimo.h"
 #include "game/GameStateSerializer.h"
 #include "game/PrefsKeys.h"
 #include "game/ScoreHandler.h"
 #include "pieces/TetrimoSpawner.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 
 using SavedGameText = GameTest;
 

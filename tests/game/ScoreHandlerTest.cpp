@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "../support/RuntimeFixture.h"
-#include "core/GameObject.h"
+#include "runtime/core/GameObject.h"
 #include "game/ScoreHandler.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 
 class ScoreKeeping : public RuntimeFixture {
 protected:

@@ -4,11 +4,11 @@
 #include "audio/ButtonSoundPlayer.h"
 #include "audio/SoundButton.h"
 #include "audio/SoundsManager.h"
-#include "core/GameObject.h"
-#include "prefs/PlayerPrefs.h"
-#include "render/Sprite.h"
-#include "ui/Button.h"
-#include "ui/Image.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/prefs/PlayerPrefs.h"
+#include "runtime/render/Sprite.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Image.h"
 
 class SoundButtons : public GameTest {
 protected:

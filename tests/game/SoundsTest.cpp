@@ -1,13 +1,13 @@
 // Effect sounds in temporary sources, the sound switch, and the music.
 #include "GameTest.h"
 
-#include "audio/AudioSource.h"
+#include "runtime/audio/AudioSource.h"
 #include "audio/BackgroundMusic.h"
 #include "audio/SoundsManager.h"
-#include "core/GameObject.h"
-#include "core/Transform.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
 #include "game/ScoreHandler.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 
 namespace {
 std::vector<std::string> TemporarySources() {

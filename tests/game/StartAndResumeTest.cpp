@@ -4,15 +4,15 @@
 
 #include "board/Grid.h"
 #include "board/GridPiece.h"
-#include "core/Transform.h"
+#include "runtime/core/Transform.h"
 #include "game/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoPiece.h"
 #include "pieces/TetrimoSpawnPoint.h"
 #include "pieces/TetrimoSpawner.h"
-#include "prefs/PlayerPrefs.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/prefs/PlayerPrefs.h"
+#include "runtime/render/SpriteRenderer.h"
 #include "screens/InGameGUI.h"
 
 namespace {

@@ -4,12 +4,12 @@
 
 #include "board/Grid.h"
 #include "board/GridPiece.h"
-#include "core/Transform.h"
+#include "runtime/core/Transform.h"
 #include "game/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoSpawnPoint.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 #include "tutorial/TutorialManager.h"
 
 class TutorialInput : public GameTest {

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "PhysicsFixture.h"
-#include "core/World.h"
+#include "runtime/core/World.h"
 
 class OverlapPoint : public PhysicsFixture {};
 

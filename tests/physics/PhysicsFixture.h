@@ -1,9 +1,9 @@
 #pragma once
 // A clean runtime with the physics step installed and default gravity.
-#include "core/GameObject.h"
-#include "physics/Collider2D.h"
-#include "physics/Physics2D.h"
-#include "physics/Rigidbody2D.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/physics/Collider2D.h"
+#include "runtime/physics/Physics2D.h"
+#include "runtime/physics/Rigidbody2D.h"
 #include "../support/RuntimeFixture.h"
 
 class PhysicsFixture : public RuntimeFixture {

@@ -1,6 +1,6 @@
 #include "PhysicsFixture.h"
-#include "core/SceneLoader.h"
-#include "physics/PhysicsWorld.h"
+#include "runtime/core/SceneLoader.h"
+#include "runtime/physics/PhysicsWorld.h"
 
 class Rigidbody : public PhysicsFixture {};
 

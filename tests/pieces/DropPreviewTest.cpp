@@ -6,10 +6,10 @@
 
 #include "board/Grid.h"
 #include "board/GridPiece.h"
-#include "core/Transform.h"
+#include "runtime/core/Transform.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoPiece.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/render/SpriteRenderer.h"
 
 namespace {
 constexpr int kFinger = 0;

@@ -1,8 +1,8 @@
 // The drag that follows the finger and the glide back to the spawn point.
 #include "../board/BoardScene.h"
-#include "core/GameObject.h"
-#include "core/Transform.h"
-#include "input/Input.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
+#include "runtime/input/Input.h"
 #include "input/InputHandler.h"
 #include "pieces/TetrimoSpawnPoint.h"
 

@@ -3,11 +3,11 @@
 #include <random>
 
 #include "../board/BoardScene.h"
-#include "core/GameObject.h"
-#include "core/Transform.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
 #include "pieces/TetrimoPiece.h"
-#include "prefs/PlayerPrefs.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/prefs/PlayerPrefs.h"
+#include "runtime/render/SpriteRenderer.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <map>
 
 #include "../board/BoardScene.h"
-#include "core/GameObject.h"
-#include "core/Log.h"
-#include "core/Random.h"
-#include "core/Transform.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Random.h"
+#include "runtime/core/Transform.h"
 #include "pieces/TetrimoSpawnPoint.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <set>
 
 #include "../board/BoardScene.h"
-#include "core/GameObject.h"
-#include "core/Transform.h"
-#include "core/World.h"
-#include "physics/Collider2D.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
+#include "runtime/core/World.h"
+#include "runtime/physics/Collider2D.h"
 #include "pieces/TetrimoPiece.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/render/SpriteRenderer.h"
 
 namespace {
 class Templates : public BoardScene {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ScriptedDialogs.h"
+#include "runtime/platform/ScriptedDialogs.h"
 
 namespace {
 // The review prompt's shape: two buttons and a dismissal.

@@ -6,12 +6,12 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "core/Log.h"
-#include "platform/CallRecord.h"
-#include "platform/Platform.h"
-#include "platform/ScriptedAds.h"
-#include "platform/ScriptedDialogs.h"
-#include "platform/ScriptedGameServices.h"
+#include "runtime/core/Log.h"
+#include "runtime/platform/CallRecord.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/platform/ScriptedAds.h"
+#include "runtime/platform/ScriptedDialogs.h"
+#include "runtime/platform/ScriptedGameServices.h"
 
 namespace fs = std::filesystem;
 

@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/Log.h"
-#include "platform/ScriptedAds.h"
+#include "runtime/core/Log.h"
+#include "runtime/platform/ScriptedAds.h"
 
 namespace {
 // What the listeners saw, written from the SDK thread.

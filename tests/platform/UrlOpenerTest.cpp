@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/Log.h"
-#include "platform/DesktopUrlOpener.h"
+#include "runtime/core/Log.h"
+#include "runtime/platform/DesktopUrlOpener.h"
 
 TEST(DesktopUrlOpener, OnlyWebAndMailAddressesAreAllowed) {
     struct Case {

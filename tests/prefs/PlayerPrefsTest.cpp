@@ -16,9 +16,9 @@
 #include <limits>
 #include <regex>
 
-#include "Log.h"
-#include "prefs/DamagedPrefsFile.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/core/Log.h"
+#include "runtime/prefs/DamagedPrefsFile.h"
+#include "runtime/prefs/PlayerPrefs.h"
 
 namespace fs = std::filesystem;
 

@@ -8,8 +8,8 @@
 #include <csignal>
 #include <filesystem>
 
-#include "Log.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/core/Log.h"
+#include "runtime/prefs/PlayerPrefs.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 #include "board/Grid.h"
 #include "board/GridPiece.h"
 #include "game/ScoreHandler.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 
 namespace {
 const char* kGrid = "LAST_GRID_STATE";

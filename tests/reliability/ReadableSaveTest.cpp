@@ -6,7 +6,7 @@
 #include "board/GridPiece.h"
 #include "game/ScoreHandler.h"
 #include "pieces/Tetrimo.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 
 namespace {
 struct ReadableSave {

@@ -15,8 +15,8 @@
 
 #include "ChildProcess.h"
 #include "app/Autoplay.h"
-#include "platform/Platform.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/prefs/PlayerPrefs.h"
 #include "support/FullDiskVfs.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Screen and world positions, and a camera drawing into an off-screen target.
-#include "render/RenderTexture.h"
+#include "runtime/render/RenderTexture.h"
 #include "tests/render/RenderFixture.h"
-#include "ui/Canvas.h"
-#include "ui/Image.h"
-#include "ui/RectTransform.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/RectTransform.h"
 
 namespace {
 class CameraTest : public RenderFixture {};

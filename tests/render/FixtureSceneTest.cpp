@@ -2,9 +2,9 @@
 // game's art, a title and a button, loaded and played headless.
 #include <filesystem>
 
-#include "core/SceneLoader.h"
+#include "runtime/core/SceneLoader.h"
 #include "tests/ui/UIFixture.h"
-#include "ui/Text.h"
+#include "runtime/ui/Text.h"
 
 namespace {
 class FixtureSceneTest : public UIFixture {

@@ -1,7 +1,7 @@
 // A second camera, not the main one, draws its world strip among the UI
 // canvases: over those up to its depth, under those above, and not at all
 // while disabled.
-#include "render/RenderTexture.h"
+#include "runtime/render/RenderTexture.h"
 #include "tests/ui/UIFixture.h"
 
 namespace {

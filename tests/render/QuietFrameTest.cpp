@@ -3,9 +3,9 @@
 // the window here, with the window's skipping turned on.
 #include "../game/GameTest.h"
 
-#include "engine/Engine.h"
+#include "runtime/engine/Engine.h"
 #include "pieces/Tetrimo.h"
-#include "render/Renderer.h"
+#include "runtime/render/Renderer.h"
 
 class QuietFrames : public GameTest {
 protected:

@@ -8,14 +8,14 @@
 #include <memory>
 #include <vector>
 
-#include "core/GameObject.h"
-#include "render/Camera.h"
-#include "render/Renderer.h"
-#include "render/Screen.h"
-#include "render/Sprite.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/render/Camera.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/render/Screen.h"
+#include "runtime/render/Sprite.h"
+#include "runtime/render/SpriteRenderer.h"
 #include "tests/support/RuntimeFixture.h"
-#include "ui/EventSystem.h"
+#include "runtime/ui/EventSystem.h"
 
 class RenderFixture : public RuntimeFixture {
 protected:

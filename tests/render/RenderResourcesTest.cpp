@@ -5,11 +5,11 @@
 
 #include <unistd.h>
 
-#include "core/Fatal.h"
-#include "core/Resources.h"
-#include "render/PngCodec.h"
-#include "render/Sprite.h"
-#include "render/Texture2D.h"
+#include "runtime/core/Fatal.h"
+#include "runtime/core/Resources.h"
+#include "runtime/render/PngCodec.h"
+#include "runtime/render/Sprite.h"
+#include "runtime/render/Texture2D.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace fs = std::filesystem;

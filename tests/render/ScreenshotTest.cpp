@@ -2,11 +2,11 @@
 // drawn headless through the real frame loop and read back pixel by pixel.
 #include <filesystem>
 
-#include "render/PngCodec.h"
+#include "runtime/render/PngCodec.h"
 #include "tests/render/RenderFixture.h"
-#include "ui/Canvas.h"
-#include "ui/Image.h"
-#include "ui/RectTransform.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/RectTransform.h"
 
 namespace {
 constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kYellow{1, 1, 0, 1};

@@ -2,8 +2,8 @@
 // fingers numbered the way the game expects.
 #include <gtest/gtest.h>
 
-#include "window/FingerIdMap.h"
-#include "window/WindowMapping.h"
+#include "runtime/window/FingerIdMap.h"
+#include "runtime/window/WindowMapping.h"
 
 namespace {
 struct MapCase {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "tests/render/RenderFixture.h"
-#include "core/Application.h"
-#include "window/Window.h"
+#include "runtime/core/Application.h"
+#include "runtime/window/Window.h"
 
 namespace {
 class WindowTest : public RenderFixture {

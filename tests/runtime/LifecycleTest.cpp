@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/Fields.h"
-#include "core/GameObject.h"
-#include "core/SceneLoader.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/SceneLoader.h"
 #include "support/RuntimeFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/GameObject.h"
+#include "runtime/core/GameObject.h"
 #include "support/RuntimeFixture.h"
 
 namespace {

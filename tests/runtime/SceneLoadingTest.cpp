@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/Fatal.h"
-#include "core/Application.h"
-#include "core/GameObject.h"
-#include "core/Transform.h"
+#include "runtime/core/Fatal.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
 #include "support/RuntimeFixture.h"
 
 namespace fs = std::filesystem;

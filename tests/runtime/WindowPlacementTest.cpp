@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "window/WindowPlacement.h"
+#include "runtime/window/WindowPlacement.h"
 
 namespace fs = std::filesystem;
 

@@ -1,11 +1,11 @@
 // Escape (and the back key) walks back through the screens as their own
 // back buttons do, and asks before leaving the game from the main menu.
 #include "ScreensTest.h"
-#include "core/Application.h"
+#include "runtime/core/Application.h"
 
-#include "platform/Platform.h"
-#include "platform/ScriptedAds.h"
-#include "platform/ScriptedDialogs.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/platform/ScriptedAds.h"
+#include "runtime/platform/ScriptedDialogs.h"
 
 namespace {
 constexpr const char* kHud = "GUI/InGameGUI";

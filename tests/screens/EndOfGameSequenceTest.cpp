@@ -2,15 +2,15 @@
 // no continue offered, and the continue declined on the watch-video panel.
 #include "ScreensTest.h"
 
-#include "core/GameObject.h"
+#include "runtime/core/GameObject.h"
 #include "game/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
-#include "platform/ScriptedAds.h"
-#include "platform/Platform.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/platform/ScriptedAds.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/prefs/PlayerPrefs.h"
 #include "screens/GUIManager.h"
 #include "screens/InGameGUI.h"
-#include "ui/Graphic.h"
+#include "runtime/ui/Graphic.h"
 
 namespace {
 constexpr const char* kNoMoreMoves = "GUI/InGameGUI/NoMoreMovesPopUp";

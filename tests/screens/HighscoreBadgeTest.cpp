@@ -1,10 +1,10 @@
 // The new-best badge of the heads-up display.
 #include "ScreensTest.h"
 
-#include "core/Transform.h"
+#include "runtime/core/Transform.h"
 #include "game/ScoreHandler.h"
 #include "screens/HighscorePopup.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 #include "screens/InGameGUI.h"
 
 namespace {

@@ -3,16 +3,16 @@
 #include "ScreensTest.h"
 
 #include "audio/ButtonSoundPlayer.h"
-#include "core/GameObject.h"
-#include "core/Transform.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
 #include "game/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
-#include "platform/Platform.h"
-#include "platform/ScriptedAds.h"
-#include "prefs/PlayerPrefs.h"
-#include "ui/Button.h"
-#include "ui/RectTransform.h"
-#include "ui/Text.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/platform/ScriptedAds.h"
+#include "runtime/prefs/PlayerPrefs.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/RectTransform.h"
+#include "runtime/ui/Text.h"
 
 namespace {
 using GameState = TavrinGameManager::GameState;

@@ -4,8 +4,8 @@
 
 #include "game/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
-#include "prefs/PlayerPrefs.h"
-#include "ui/RectTransform.h"
+#include "runtime/prefs/PlayerPrefs.h"
+#include "runtime/ui/RectTransform.h"
 
 namespace {
 constexpr const char* kNoMoreMoves = "GUI/InGameGUI/NoMoreMovesPopUp";

@@ -3,12 +3,12 @@
 // game-over screen with the board's picture.
 #include "ScreensTest.h"
 
-#include "core/GameObject.h"
+#include "runtime/core/GameObject.h"
 #include "game/TavrinGameManager.h"
-#include "platform/Platform.h"
-#include "render/Renderer.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/render/Renderer.h"
 #include "services/ScreenshotShareManager.h"
-#include "ui/RawImage.h"
+#include "runtime/ui/RawImage.h"
 
 using OneMoreChance = ScreensTest;
 

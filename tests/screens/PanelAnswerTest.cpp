@@ -2,11 +2,11 @@
 // "No, thanks", the watch button does nothing while the panel leaves.
 #include "ScreensTest.h"
 
-#include "core/GameObject.h"
+#include "runtime/core/GameObject.h"
 #include "game/TavrinGameManager.h"
-#include "platform/Platform.h"
-#include "platform/ScriptedAds.h"
-#include "ui/RectTransform.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/platform/ScriptedAds.h"
+#include "runtime/ui/RectTransform.h"
 
 class WatchVideoPanelAnswer : public ScreensTest, public ::testing::WithParamInterface<int> {};
 

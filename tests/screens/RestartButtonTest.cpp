@@ -5,7 +5,7 @@
 #include "board/Grid.h"
 #include "game/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 
 namespace {
 struct RestartCase {

@@ -6,7 +6,7 @@
 #include "game/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
 #include "pieces/Tetrimo.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 
 using RestoredGame = ScreensTest;
 

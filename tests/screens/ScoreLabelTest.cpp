@@ -1,12 +1,12 @@
 // The score labels count toward their number one point at a time.
 #include "ScreensTest.h"
 
-#include "core/GameObject.h"
+#include "runtime/core/GameObject.h"
 #include "game/HighscoreText.h"
 #include "game/ScoreHandler.h"
 #include "game/ScoreText.h"
 #include "screens/InGameGUI.h"
-#include "ui/Text.h"
+#include "runtime/ui/Text.h"
 
 namespace {
 constexpr float kDelay = 0.05f;   // 3 frames

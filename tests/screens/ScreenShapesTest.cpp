@@ -4,15 +4,15 @@
 #include "ScreensTest.h"
 
 #include "board/GridPiece.h"
-#include "core/GameObject.h"
-#include "core/Transform.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
 #include "game/ScoreHandler.h"
 #include "pieces/TetrimoSpawnPoint.h"
-#include "physics/Collider2D.h"
-#include "render/Screen.h"
-#include "ui/RectTransform.h"
-#include "prefs/PlayerPrefs.h"
-#include "ui/Text.h"
+#include "runtime/physics/Collider2D.h"
+#include "runtime/render/Screen.h"
+#include "runtime/ui/RectTransform.h"
+#include "runtime/prefs/PlayerPrefs.h"
+#include "runtime/ui/Text.h"
 
 namespace {
 struct Shape {

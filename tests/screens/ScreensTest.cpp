@@ -1,12 +1,12 @@
 #include "ScreensTest.h"
 
 #include "audio/SoundsManager.h"
-#include "core/GameObject.h"
-#include "core/Transform.h"
-#include "platform/Platform.h"
-#include "platform/ScriptedAds.h"
-#include "ui/EventSystem.h"
-#include "ui/RectTransform.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/platform/ScriptedAds.h"
+#include "runtime/ui/EventSystem.h"
+#include "runtime/ui/RectTransform.h"
 
 void ScreensTest::SetUp() {
     GameTest::SetUp();

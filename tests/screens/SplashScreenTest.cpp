@@ -7,11 +7,11 @@
 
 #include "../game/GameTest.h"
 #include "board/Grid.h"
-#include "core/Transform.h"
-#include "core/GameObject.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/core/Transform.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/prefs/PlayerPrefs.h"
 #include "screens/SplashScreen.h"
-#include "ui/Image.h"
+#include "runtime/ui/Image.h"
 
 namespace {
 class Splash : public GameTest {

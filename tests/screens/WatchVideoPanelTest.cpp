@@ -1,16 +1,16 @@
 // The watch-video panel: how it comes in, and how a granted continue sends it away.
 #include "ScreensTest.h"
 
-#include "core/GameObject.h"
+#include "runtime/core/GameObject.h"
 #include "game/GameStateSerializer.h"
 #include "game/TavrinGameManager.h"
-#include "platform/Platform.h"
-#include "platform/ScriptedAds.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/platform/ScriptedAds.h"
+#include "runtime/prefs/PlayerPrefs.h"
 #include "screens/GUIManager.h"
 #include "screens/WatchVideoToGoon.h"
-#include "ui/Graphic.h"
-#include "ui/RectTransform.h"
+#include "runtime/ui/Graphic.h"
+#include "runtime/ui/RectTransform.h"
 
 namespace {
 using GameState = TavrinGameManager::GameState;

@@ -8,13 +8,13 @@
 #include "../screens/ScreensTest.h"
 #include "board/Grid.h"
 #include "board/GridPiece.h"
-#include "core/GameObject.h"
+#include "runtime/core/GameObject.h"
 #include "game/GameStateSerializer.h"
 #include "game/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
-#include "platform/Platform.h"
-#include "platform/ScriptedAds.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/platform/ScriptedAds.h"
+#include "runtime/prefs/PlayerPrefs.h"
 #include "services/CAdMobManager.h"
 
 namespace {

@@ -4,16 +4,16 @@
 
 #include <filesystem>
 
-#include "core/GameObject.h"
-#include "core/Transform.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
 #include "game/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
-#include "platform/DesktopGameServices.h"
-#include "platform/LeaderboardScreen.h"
-#include "platform/Platform.h"
-#include "prefs/PlayerPrefs.h"
-#include "ui/RectTransform.h"
-#include "ui/Text.h"
+#include "runtime/platform/DesktopGameServices.h"
+#include "runtime/platform/LeaderboardScreen.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/prefs/PlayerPrefs.h"
+#include "runtime/ui/RectTransform.h"
+#include "runtime/ui/Text.h"
 
 namespace fs = std::filesystem;
 

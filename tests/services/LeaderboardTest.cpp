@@ -2,10 +2,10 @@
 // report of the stored best.
 #include "../screens/ScreensTest.h"
 
-#include "core/GameObject.h"
-#include "platform/Platform.h"
-#include "platform/ScriptedGameServices.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/platform/ScriptedGameServices.h"
+#include "runtime/prefs/PlayerPrefs.h"
 #include "services/Leaderboard.h"
 
 namespace {

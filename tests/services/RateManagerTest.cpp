@@ -1,15 +1,15 @@
 // The review, five-star and contact dialogs and what each answer leaves behind.
 #include "../screens/ScreensTest.h"
 
-#include "core/GameObject.h"
+#include "runtime/core/GameObject.h"
 #include "game/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
-#include "platform/Platform.h"
-#include "platform/ScriptedDialogs.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/platform/ScriptedDialogs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 #include "services/RateManager.h"
 #include "services/Util.h"
-#include "ui/Image.h"
+#include "runtime/ui/Image.h"
 
 namespace {
 constexpr const char* kStore = "https://play.google.com/store/apps/details?id=com.blockpuzzle.game";

@@ -3,23 +3,23 @@
 // captures and ScreenArea.
 #include "../screens/ScreensTest.h"
 
-#include "core/GameObject.h"
+#include "runtime/core/GameObject.h"
 #include "game/TavrinGameManager.h"
-#include "core/Transform.h"
+#include "runtime/core/Transform.h"
 #include "game/ScoreHandler.h"
-#include "physics/Collider2D.h"
-#include "platform/Platform.h"
+#include "runtime/physics/Collider2D.h"
+#include "runtime/platform/Platform.h"
 #include <filesystem>
 
-#include "render/Camera.h"
-#include "render/PngCodec.h"
-#include "ui/Text.h"
-#include "render/Renderer.h"
+#include "runtime/render/Camera.h"
+#include "runtime/render/PngCodec.h"
+#include "runtime/ui/Text.h"
+#include "runtime/render/Renderer.h"
 #include "screens/GUIManager.h"
 #include "services/ScreenArea.h"
 #include "services/ScreenshotShareManager.h"
 #include "services/ShareSticker.h"
-#include "ui/RawImage.h"
+#include "runtime/ui/RawImage.h"
 
 namespace {
 constexpr const char* kShareText = "Download now on the appstore!";

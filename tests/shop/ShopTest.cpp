@@ -6,22 +6,22 @@
 #include <cmath>
 
 #include "../screens/ScreensTest.h"
-#include "core/GameObject.h"
-#include "core/Transform.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
 #include "game/ScoreHandler.h"
 #include "input/InputHandler.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoSpawnPoint.h"
-#include "prefs/PlayerPrefs.h"
-#include "render/Camera.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/prefs/PlayerPrefs.h"
+#include "runtime/render/Camera.h"
+#include "runtime/render/SpriteRenderer.h"
 #include "screens/GUIManager.h"
 #include "shop/ScrollHandler.h"
 #include "shop/ShopCamera.h"
 #include "shop/ShopGUI.h"
 #include "shop/ShopHandler.h"
 #include "shop/ShopItem.h"
-#include "ui/Text.h"
+#include "runtime/ui/Text.h"
 
 namespace {
 constexpr float kStripY = 640;   // the strip runs across the middle of the screen

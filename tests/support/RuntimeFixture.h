@@ -3,14 +3,14 @@
 // Frames(n) runs n frames of 1/60 s; Tap() presses and releases a finger.
 #include <gtest/gtest.h>
 
-#include "core/Log.h"
-#include "core/Resources.h"
-#include "core/Routine.h"
-#include "core/SceneManager.h"
-#include "core/Time.h"
-#include "core/World.h"
-#include "engine/Engine.h"
-#include "input/Input.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Resources.h"
+#include "runtime/core/Routine.h"
+#include "runtime/core/SceneManager.h"
+#include "runtime/core/Time.h"
+#include "runtime/core/World.h"
+#include "runtime/engine/Engine.h"
+#include "runtime/input/Input.h"
 
 class RuntimeFixture : public ::testing::Test {
 protected:

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/GameObject.h"
-#include "prefs/PlayerPrefs.h"
-#include "render/PngCodec.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/prefs/PlayerPrefs.h"
+#include "runtime/render/PngCodec.h"
 #include "tools/TakeScreenshot.h"
 #include "../game/GameTest.h"
 

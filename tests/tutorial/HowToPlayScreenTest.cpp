@@ -2,13 +2,13 @@
 // while it is open, its sound button is the master volume only.
 #include "../screens/ScreensTest.h"
 
-#include "audio/AudioListener.h"
-#include "core/GameObject.h"
-#include "core/SceneManager.h"
+#include "runtime/audio/AudioListener.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/SceneManager.h"
 #include "game/TavrinGameManager.h"
-#include "input/Input.h"
-#include "prefs/PlayerPrefs.h"
-#include "render/Sprite.h"
+#include "runtime/input/Input.h"
+#include "runtime/prefs/PlayerPrefs.h"
+#include "runtime/render/Sprite.h"
 #include "screens/ButtonImage.h"
 #include "tutorial/TutorialGUI.h"
 

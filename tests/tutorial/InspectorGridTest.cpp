@@ -3,9 +3,9 @@
 // load with the field named.
 #include <gtest/gtest.h>
 
-#include "core/Fatal.h"
-#include "core/GameObject.h"
-#include "core/SceneLoader.h"
+#include "runtime/core/Fatal.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/SceneLoader.h"
 #include "support/RuntimeFixture.h"
 #include "tutorial/TutorialManager.h"
 

@@ -2,16 +2,16 @@
 // is kept from happening.
 #include "TutorialTest.h"
 
-#include "core/GameObject.h"
+#include "runtime/core/GameObject.h"
 #include "game/GameStateSerializer.h"
 #include "game/PrefsKeys.h"
 #include "game/ScoreHandler.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoSpawner.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/prefs/PlayerPrefs.h"
 #include "screens/InGameGUI.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/Canvas.h"
+#include "runtime/ui/Canvas.h"
 
 using TutorialFaults = TutorialTest;
 

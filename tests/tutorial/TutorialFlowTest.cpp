@@ -10,11 +10,11 @@
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoSpawnPoint.h"
 #include "pieces/TetrimoSpawner.h"
-#include "platform/Platform.h"
-#include "prefs/PlayerPrefs.h"
+#include "runtime/platform/Platform.h"
+#include "runtime/prefs/PlayerPrefs.h"
 #include "screens/InGameGUI.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/Canvas.h"
+#include "runtime/ui/Canvas.h"
 
 namespace {
 std::string LastBannerCall() {

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "core/Transform.h"
-#include "input/Input.h"
+#include "runtime/core/Transform.h"
+#include "runtime/input/Input.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoPiece.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/render/SpriteRenderer.h"
 #include "tutorial/OnCompletedGraphic.h"
 #include "tutorial/TutorialManager.h"
 

@@ -2,14 +2,14 @@
 
 #include "board/Grid.h"
 #include "board/GridPiece.h"
-#include "core/GameObject.h"
-#include "core/Transform.h"
-#include "core/World.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
+#include "runtime/core/World.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoSpawnPoint.h"
 #include "pieces/TetrimoSpawner.h"
-#include "prefs/PlayerPrefs.h"
-#include "render/SpriteRenderer.h"
+#include "runtime/prefs/PlayerPrefs.h"
+#include "runtime/render/SpriteRenderer.h"
 #include "tutorial/TutorialManager.h"
 
 void TutorialTest::SetUp() {

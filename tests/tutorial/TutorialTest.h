@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "../screens/ScreensTest.h"
-#include "core/Math.h"
+#include "runtime/core/Math.h"
 
 class Tetrimo;
 class TutorialManager;

@@ -1,10 +1,10 @@
 // Buttons pressed through the input queue and the real frame loop, as a
 // player's taps reach them.
-#include "core/Fields.h"
-#include "core/SceneLoader.h"
+#include "runtime/core/Fields.h"
+#include "runtime/core/SceneLoader.h"
 #include "tests/ui/UIFixture.h"
-#include "ui/CanvasGroup.h"
-#include "ui/EventTrigger.h"
+#include "runtime/ui/CanvasGroup.h"
+#include "runtime/ui/EventTrigger.h"
 
 namespace {
 struct ClickProbe : Component {

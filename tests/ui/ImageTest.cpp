@@ -1,7 +1,7 @@
 // Images: fill amount, element alpha, sliced borders, kept aspect.
 #include "tests/ui/UIFixture.h"
-#include "ui/CanvasGroup.h"
-#include "ui/RawImage.h"
+#include "runtime/ui/CanvasGroup.h"
+#include "runtime/ui/RawImage.h"
 
 namespace {
 class ImageTest : public UIFixture {

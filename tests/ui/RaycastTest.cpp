@@ -1,8 +1,8 @@
 // Which UI element a touch lands on: the top canvas first, then the element
 // drawn last; elements that take no touches let them through.
 #include "tests/ui/UIFixture.h"
-#include "ui/CanvasGroup.h"
-#include "ui/GraphicRaycaster.h"
+#include "runtime/ui/CanvasGroup.h"
+#include "runtime/ui/GraphicRaycaster.h"
 
 namespace {
 class RaycastTest : public UIFixture {};

@@ -1,7 +1,7 @@
 // Text as the player sees it: drawn pixels inside its rectangle, placed by
 // its alignment, wrapped at its width.
 #include "tests/ui/UIFixture.h"
-#include "ui/Text.h"
+#include "runtime/ui/Text.h"
 
 namespace {
 class TextTest : public UIFixture {

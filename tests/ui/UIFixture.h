@@ -1,12 +1,12 @@
 #pragma once
 // UI tests: a canvas on the headless 720 x 1280 screen and helpers to add
 // elements to it; touches go through the real input queue with Tap().
-#include "core/Fields.h"
+#include "runtime/core/Fields.h"
 #include "tests/render/RenderFixture.h"
-#include "ui/Button.h"
-#include "ui/Canvas.h"
-#include "ui/Image.h"
-#include "ui/RectTransform.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/RectTransform.h"
 
 class UIFixture : public RenderFixture {
 protected:

@@ -19,7 +19,7 @@
 //                                        moved; none for a board of more than 64 cells
 //   CellsThatTakeNoBlock(tutorial)       bit i: cell i is filled (or, in the tutorial, not fillable)
 // Line clearing
-//   CleanCompletedRowsAndColumns()       clears every full row and column, +10 per line
+//   CleanCompletedRowsAndColumns()       clears every full row and column, kPointsPerLine (Grid.cpp) per line
 //   ClearAllCompletedRowsAndColumns(l)   clears the given lines (sound, cells, effects), no points
 //   DOCleanAnimation(set)                routine: burst copies of one cleared line
 // Clear effects (routines started on the board)

@@ -17,6 +17,10 @@ namespace {
 // stores which template filled it, for the saved game.
 const char* const kPieceSprite = "Sprites/piece1";
 
+// A cell reports itself a little larger than its box, so neighbouring cells
+// overlap and a block between two cells still finds one.
+constexpr float kHitSizeFactor = 1.25f;
+
 // Shows or hides a layer, touching the renderer only when its state differs.
 void ShowLayer(SpriteRenderer* layer, bool value) {
     if (layer && layer->enabled() != value) layer->SetEnabled(value);
@@ -45,9 +49,9 @@ void GridPiece::Start() {
     if (boxColl && SceneManager::GetActiveSceneName() != "TetrimoGenerator") boxColl->SetEnabled(false);
 }
 
-float GridPiece::GetWidth() const { return boxColl ? 1.25f * boxColl->bounds().size.x : 0.0f; }
+float GridPiece::GetWidth() const { return boxColl ? kHitSizeFactor * boxColl->bounds().size.x : 0.0f; }
 
-float GridPiece::GetHeight() const { return boxColl ? 1.25f * boxColl->bounds().size.y : 0.0f; }
+float GridPiece::GetHeight() const { return boxColl ? kHitSizeFactor * boxColl->bounds().size.y : 0.0f; }
 
 void GridPiece::SetFilled(bool value) {
     isFilled = value;

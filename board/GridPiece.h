@@ -2,7 +2,7 @@
 // GridPiece: one cell of the board, drawn in three independent layers.
 //
 // Size
-//   GetWidth() / GetHeight()        1.25 x the width / height of the cell's box (world units)
+//   GetWidth() / GetHeight()        kHitSizeFactor (GridPiece.cpp) x the width / height of the cell's box (world units)
 // Block layer (graphicWhenFilled)
 //   SetFilled(value)                fills or empties the cell; emptying sets the name to "none"
 //   SetTetrimoThatFillsMe(tetrimo)  stores the piece's (template's) name, block sprite = "piece1"

@@ -20,6 +20,11 @@
 
 REGISTER_COMPONENT(InputHandler)
 
+namespace {
+constexpr float kRefusedGlideSeconds = 0.2f;   // a refused piece's glide back to its spawn point
+constexpr float kPickAgainSeconds = 0.2f;      // no new pick until the refused piece is home
+}  // namespace
+
 void InputHandler::Describe(Fields& f) { f("ok", ok); }
 
 void InputHandler::Awake() {
@@ -143,10 +148,10 @@ void InputHandler::RefuseDrop() {
     if (SoundsManager::instance) SoundsManager::instance->PlayMoveFailed();
     piece->StopDrag();
     StartCoroutine(Setok());
-    piece->ReturnToSpawnPoint(0.2f);
+    piece->ReturnToSpawnPoint(kRefusedGlideSeconds);
 }
 
 Routine InputHandler::Setok() {
-    co_await WaitForSeconds(0.2f);
+    co_await WaitForSeconds(kPickAgainSeconds);
     ok = true;
 }

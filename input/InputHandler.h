@@ -12,7 +12,8 @@
 //   GetClickedTetrimo(touchPos)   the piece under a screen point, or the piece of the touched spawn point
 //   OnDrag()                      the held piece follows the finger (its motion keeps the preview)
 //   OnMouseButtonUp()             places the held piece and runs the end of the move, or sends it back
-//   Setok()                       frame routine: picking allowed again after 0.2 s
+//                                 (a glide of kRefusedGlideSeconds, InputHandler.cpp)
+//   Setok()                       frame routine: picking allowed again after kPickAgainSeconds (InputHandler.cpp)
 //
 // Routines started here (the tutorial's advance, the game over, a deal,
 // Setok) run on the handler; the piece's own motions run on the piece.

@@ -12,7 +12,7 @@
 //   Show()                   frame routine the game does not use: state gameover, resume flag
 //                            cleared, panel on, own overlay fades in, message kMessageComesFrom -> kMessageShown
 //   DOAnimateNoMoreMovesTextRect()   the message slide of Show
-//   MoveFromToTarget(...)    slide: multiplier 3, minimum speed 20, initial speed 0
+//   MoveFromToTarget(...)    slide with the speeds of kMessageSlide (WatchVideoToGoon.cpp)
 //   DOFadeIn(renderer)       0 -> 1 over fadeInDuration, without a last set
 //
 // A decline runs one end of the game only: the one the screen manager starts

@@ -7,12 +7,12 @@
 //                                 (Activate: the screen manager's ShowShopGUI); the board's
 //                                 input handler is off while the shop is open
 //   GetShopItems()                every active ShopItem, by its place among its parent's children
-//   SpawnShopItems(items)         lays them out from the container's position, each 1 unit
-//                                 after the previous one's sprite
+//   SpawnShopItems(items)         lays them out from the container's position, each kItemGap
+//                                 after the previous one's sprite (ShopHandler.cpp's constants)
 //   getNearestItem()              the item nearest centerScreen (first in list order on ties)
 //   moveNearestItemToCenter()     every item glides by the nearest one's offset, at most
-//                                 |offset| x 10 x frame time a frame
-//   enlargeSelectedItem()         the selected item at 3 x its own scale, once
+//                                 |offset| x kGlideRate x frame time a frame
+//   enlargeSelectedItem()         the selected item at kSelectedScale x its own scale, once
 //   resizeAllItems()              every item back to its own scale
 //   GetBoughtItemsNames()         "BOUGHTITEMS" split at every ",", empty pieces included
 //   UnlockShopItem(item)          records the name once, takes the price through the score keeper
@@ -23,7 +23,7 @@
 // centerScreen (the screen centre seen through the shop camera at its near clip distance,
 // plus the camera's local x), the layout, the first item selected.
 // Every frame while the shop is open: a new press restores every scale; while held the
-// container follows the finger (1 unit per 50 pixels); otherwise the momentum carries it,
+// container follows the finger (1 unit per kPixelsPerUnit pixels); otherwise the momentum carries it,
 // stopped at once when the first or the last item is the nearest, and at rest the nearest
 // item is selected, glides to the centre and is enlarged.
 #include <string>

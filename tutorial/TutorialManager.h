@@ -20,8 +20,8 @@
 //   SpawnTetrimos(templates) / DeactivateSpawnerTetrimos()   the tutorial's pieces / the hand hidden
 // Advancing
 //   OnTetrimoReleasedOverGrid()    routine, started by the input handler on an accepted drop:
-//                                  the next step, or "SHOWN ALL STEPS" and, 1 s later, the
-//                                  completion canvas
+//                                  the next step, or "SHOWN ALL STEPS" and, kCompletionDelay
+//                                  (TutorialManager.cpp) later, the completion canvas
 //   CurrentTutorialShownDoneAllSteps()   the step shown is the tutorial's last
 // Unused by the game: ShowTutorialCompletedCanvas(), TutorialCompleted(), SetTutorialAsCompleted()
 //

@@ -82,6 +82,133 @@ bool IsOneOf(std::string_view s, std::initializer_list<const char*> options) {
 }
 
 const std::string kCoordinates = "coordinates within +-" + std::to_string((int)kMaxScriptCoordinate) + " pixels";
+const std::string kFingers = "a finger number from 0 to " + std::to_string(kMaxFinger);
+
+// The words of a touch line, read once into the phase the input queue takes.
+struct PhaseWord {
+    std::string_view word;
+    TouchPhase phase;
+};
+constexpr PhaseWord kPhases[] = {
+    {"began", TouchPhase::Began},     {"moved", TouchPhase::Moved},   {"stationary", TouchPhase::Stationary},
+    {"ended", TouchPhase::Ended},     {"cancelled", TouchPhase::Canceled},
+};
+
+bool ReadPhase(std::string_view word, TouchPhase& out) {
+    for (const PhaseWord& p : kPhases)
+        if (word == p.word) { out = p.phase; return true; }
+    return false;
+}
+
+// An argument reader reads the words after the verb into the event; on a
+// fault it returns the reason. The verb itself is given for the messages of
+// readers that serve more than one verb.
+using Reason = std::optional<std::string>;
+using ArgumentReader = Reason (*)(Words& words, ScriptEvent& e, std::string_view verb);
+
+Reason ReadTouch(Words& words, ScriptEvent& e, std::string_view) {
+    if (!ReadPhase(words.Next(), e.phase)) return "touch needs a phase: began, moved, stationary, ended or cancelled";
+    if (!ReadInt(words.Next(), 0, kMaxFinger, e.finger)) return "touch needs " + kFingers;
+    if (!ReadPoint(words, e.position)) return "touch needs x and y, " + kCoordinates;
+    return std::nullopt;
+}
+
+Reason ReadDrag(Words& words, ScriptEvent& e, std::string_view) {
+    if (!ReadInt(words.Next(), 0, kMaxFinger, e.finger)) return "drag needs " + kFingers;
+    if (!ReadPoint(words, e.position) || !ReadPoint(words, e.end)) return "drag needs x0 y0 x1 y1, " + kCoordinates;
+    // The touch ends one frame after its last move, and that frame must exist too.
+    const int longest = kMaxFrame - e.frame - 1;
+    if (longest < 1 || !ReadInt(words.Next(), 1, longest, e.steps))
+        return "drag at frame " + std::to_string(e.frame) + " needs a number of frames from 1 to " +
+               std::to_string(std::max(longest, 1)) + ", so that it ends by frame " + std::to_string(kMaxFrame);
+    return std::nullopt;
+}
+
+Reason ReadObjectPath(Words& words, ScriptEvent& e, std::string_view) {
+    e.text = words.Rest();
+    if (e.text.empty()) return "click needs an object path";
+    return std::nullopt;
+}
+
+// One word, or a name in quotes: SDL's names may hold spaces ("ac back", "left shift").
+Reason ReadKeyName(Words& words, ScriptEvent& e, std::string_view) {
+    e.text = words.Rest();
+    if (e.text.size() >= 2 && e.text.front() == '"' && e.text.back() == '"') {
+        e.text = e.text.substr(1, e.text.size() - 2);
+    } else if (size_t blank = e.text.find_first_of(" \t"); blank != std::string::npos) {
+        Words after(std::string_view(e.text).substr(blank));
+        return "unexpected \"" + std::string(after.Next()) + "\" after the key event";
+    }
+    if (e.text.empty()) return "key needs a key name";
+    return std::nullopt;
+}
+
+Reason ReadTimeStep(Words& words, ScriptEvent& e, std::string_view) {
+    if (!ReadSeconds(words.Next(), e.seconds))
+        return "step needs a time step in seconds, from 0 to " + std::to_string((int)kLongestStep);
+    return std::nullopt;
+}
+
+// The rewarded video's events and the interstitial's closing: the two ad lines share one word list.
+Reason ReadAdEvent(Words& words, ScriptEvent& e, std::string_view) {
+    e.text = words.Next();
+    if (!IsOneOf(e.text, {"loaded", "failed", "opening", "started", "rewarded", "closed", "left", "interstitial-closed"}))
+        return "ad needs one of loaded, failed, opening, started, rewarded, closed, left, interstitial-closed";
+    return std::nullopt;
+}
+
+Reason ReadDialogAnswer(Words& words, ScriptEvent& e, std::string_view) {
+    e.text = words.Next();
+    int button = 0;
+    if (e.text != "dismiss" && !ReadInt(e.text, 0, kMaxDialogButton, button))
+        return "dialog needs a button number from 0 to " + std::to_string(kMaxDialogButton) + " or dismiss";
+    return std::nullopt;
+}
+
+Reason ReadFileName(Words& words, ScriptEvent& e, std::string_view verb) {
+    e.text = words.Rest();
+    if (e.text.empty()) return std::string(verb) + " needs a file name";
+    return std::nullopt;
+}
+
+Reason ReadNothing(Words&, ScriptEvent&, std::string_view) { return std::nullopt; }
+
+// The language, one row per line of docs/input-script.md's list (and of
+// InputScript.h's); a test holds the two lists to the same lines.
+struct Verb {
+    std::string_view name;
+    ScriptEvent::Kind kind;
+    std::string_view arguments;   // as the documentation writes them
+    ArgumentReader read;
+};
+using Kind = ScriptEvent::Kind;
+constexpr Verb kVerbs[] = {
+    {"touch", Kind::Touch, "<began|moved|stationary|ended|cancelled> <finger> <x> <y>", ReadTouch},
+    {"drag", Kind::Drag, "<finger> <x0> <y0> <x1> <y1> <frames>", ReadDrag},
+    {"click", Kind::Click, "<object path>", ReadObjectPath},
+    {"key", Kind::Key, "<name>", ReadKeyName},
+    {"step", Kind::Step, "<seconds>", ReadTimeStep},
+    {"ad", Kind::Ad, "<loaded|failed|opening|started|rewarded|closed|left>", ReadAdEvent},
+    {"ad", Kind::Ad, "interstitial-closed", ReadAdEvent},
+    {"dialog", Kind::Dialog, "<button number from 0|dismiss>", ReadDialogAnswer},
+    {"dump", Kind::Dump, "<file>", ReadFileName},
+    {"screenshot", Kind::Screenshot, "<file>", ReadFileName},
+    {"quit", Kind::Quit, "", ReadNothing},
+};
+
+// The first row of a verb; rows of one verb share their reader.
+const Verb* FindVerb(std::string_view name) {
+    for (const Verb& v : kVerbs)
+        if (v.name == name) return &v;
+    return nullptr;
+}
+}  // namespace
+
+std::vector<std::string> InputScript::Syntax() {
+    std::vector<std::string> lines;
+    for (const Verb& v : kVerbs)
+        lines.push_back("<frame> " + std::string(v.name) + (v.arguments.empty() ? "" : " ") + std::string(v.arguments));
+    return lines;
 }
 
 bool InputScript::Load(const std::string& file, std::string& error) {
@@ -121,66 +248,14 @@ bool InputScript::ParseLine(std::string_view line, int lineNo, std::string& why)
     e.line = lineNo;
     if (!ReadInt(words.Next(), 1, kMaxFrame, e.frame))
         return fail("a line starts with its frame number, from 1 to " + std::to_string(kMaxFrame));
-    std::string verb(words.Next());
+    const std::string_view verb = words.Next();
     if (verb.empty()) return fail("missing what happens at frame " + std::to_string(e.frame));
-    const std::string fingers = "a finger number from 0 to " + std::to_string(kMaxFinger);
-    if (verb == "touch") {
-        e.kind = ScriptEvent::Kind::Touch;
-        e.phase = words.Next();
-        if (!IsOneOf(e.phase, {"began", "moved", "stationary", "ended", "cancelled"}))
-            return fail("touch needs a phase: began, moved, stationary, ended or cancelled");
-        if (!ReadInt(words.Next(), 0, kMaxFinger, e.finger)) return fail("touch needs " + fingers);
-        if (!ReadPoint(words, e.position)) return fail("touch needs x and y, " + kCoordinates);
-    } else if (verb == "drag") {
-        e.kind = ScriptEvent::Kind::Drag;
-        if (!ReadInt(words.Next(), 0, kMaxFinger, e.finger)) return fail("drag needs " + fingers);
-        if (!ReadPoint(words, e.position) || !ReadPoint(words, e.end))
-            return fail("drag needs x0 y0 x1 y1, " + kCoordinates);
-        // The touch ends one frame after its last move, and that frame must exist too.
-        const int longest = kMaxFrame - e.frame - 1;
-        if (longest < 1 || !ReadInt(words.Next(), 1, longest, e.steps))
-            return fail("drag at frame " + std::to_string(e.frame) + " needs a number of frames from 1 to " +
-                        std::to_string(std::max(longest, 1)) + ", so that it ends by frame " + std::to_string(kMaxFrame));
-    } else if (verb == "click") {
-        e.kind = ScriptEvent::Kind::Click;
-        e.text = words.Rest();
-        if (e.text.empty()) return fail("click needs an object path");
-    } else if (verb == "key") {
-        e.kind = ScriptEvent::Kind::Key;
-        // One word, or a name in quotes: SDL's names may hold spaces ("ac back", "left shift").
-        e.text = words.Rest();
-        if (e.text.size() >= 2 && e.text.front() == '"' && e.text.back() == '"') {
-            e.text = e.text.substr(1, e.text.size() - 2);
-        } else if (size_t blank = e.text.find_first_of(" \t"); blank != std::string::npos) {
-            Words after(std::string_view(e.text).substr(blank));
-            return fail("unexpected \"" + std::string(after.Next()) + "\" after the key event");
-        }
-        if (e.text.empty()) return fail("key needs a key name");
-    } else if (verb == "step") {
-        e.kind = ScriptEvent::Kind::Step;
-        if (!ReadSeconds(words.Next(), e.seconds))
-            return fail("step needs a time step in seconds, from 0 to " + std::to_string((int)kLongestStep));
-    } else if (verb == "ad") {
-        e.kind = ScriptEvent::Kind::Ad;
-        e.text = words.Next();
-        if (!IsOneOf(e.text, {"loaded", "failed", "opening", "started", "rewarded", "closed", "left", "interstitial-closed"}))
-            return fail("ad needs one of loaded, failed, opening, started, rewarded, closed, left, interstitial-closed");
-    } else if (verb == "dialog") {
-        e.kind = ScriptEvent::Kind::Dialog;
-        e.text = words.Next();
-        int button = 0;
-        if (e.text != "dismiss" && !ReadInt(e.text, 0, kMaxDialogButton, button))
-            return fail("dialog needs a button number from 0 to " + std::to_string(kMaxDialogButton) + " or dismiss");
-    } else if (verb == "dump" || verb == "screenshot") {
-        e.kind = verb == "dump" ? ScriptEvent::Kind::Dump : ScriptEvent::Kind::Screenshot;
-        e.text = words.Rest();
-        if (e.text.empty()) return fail(verb + " needs a file name");
-    } else if (verb == "quit") {
-        e.kind = ScriptEvent::Kind::Quit;
-    } else {
-        return fail("unknown event \"" + verb + "\"");
-    }
-    if (!words.AtEnd()) return fail("unexpected \"" + std::string(words.Next()) + "\" after the " + verb + " event");
+    const Verb* row = FindVerb(verb);
+    if (!row) return fail("unknown event \"" + std::string(verb) + "\"");
+    e.kind = row->kind;
+    if (Reason reason = row->read(words, e, verb)) return fail(*reason);
+    if (!words.AtEnd())
+        return fail("unexpected \"" + std::string(words.Next()) + "\" after the " + std::string(verb) + " event");
     events.push_back(std::move(e));
     return true;
 }
@@ -198,13 +273,13 @@ void InputScript::CollectDragSteps(int frame, std::vector<Step>& steps) {
     for (const ScriptEvent* d : activeDrags) {
         const int i = frame - d->frame;
         if (i == 0) {
-            steps.push_back({d, "began", d->position});
+            steps.push_back({d, TouchPhase::Began, d->position});
         } else if (i <= d->steps) {
             const float t = (float)i / d->steps;
-            steps.push_back({d, "moved", {d->position.x + (d->end.x - d->position.x) * t,
+            steps.push_back({d, TouchPhase::Moved, {d->position.x + (d->end.x - d->position.x) * t,
                                           d->position.y + (d->end.y - d->position.y) * t}});
         } else if (i == d->steps + 1) {
-            steps.push_back({d, "ended", d->end});
+            steps.push_back({d, TouchPhase::Ended, d->end});
         }
     }
     std::erase_if(activeDrags, [frame](const ScriptEvent* d) { return d->LastFrame() <= frame; });
@@ -229,11 +304,14 @@ void InputScript::Deliver(const Step& step, int frame, const ScriptHooks& hooks)
     switch (e.kind) {
         case ScriptEvent::Kind::Touch:
         case ScriptEvent::Kind::Drag:
-            if (step.phase == "began") Input::QueueFingerDown(e.finger, step.position);
-            else if (step.phase == "moved") Input::QueueFingerMove(e.finger, step.position);
-            else if (step.phase == "ended") Input::QueueFingerUp(e.finger, step.position);
-            else if (step.phase == "cancelled") Input::QueueFingerCancel(e.finger);
-            break;   // stationary: a held finger that does not move is stationary by itself
+            switch (step.phase) {
+                case TouchPhase::Began: Input::QueueFingerDown(e.finger, step.position); break;
+                case TouchPhase::Moved: Input::QueueFingerMove(e.finger, step.position); break;
+                case TouchPhase::Ended: Input::QueueFingerUp(e.finger, step.position); break;
+                case TouchPhase::Canceled: Input::QueueFingerCancel(e.finger); break;
+                case TouchPhase::Stationary: break;   // a held finger that does not move is stationary by itself
+            }
+            break;
         case ScriptEvent::Kind::Click: {
             auto p = hooks.screenPointOf ? hooks.screenPointOf(e.text) : std::nullopt;
             if (!p) { errors.push_back("click: no object \"" + e.text + "\" at frame " + std::to_string(frame)); break; }

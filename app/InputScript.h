@@ -27,12 +27,13 @@
 #include <vector>
 
 #include "runtime/core/Math.h"
+#include "runtime/input/Input.h"
 
 struct ScriptEvent {
     enum class Kind { Touch, Drag, Click, Key, Step, Ad, Dialog, Dump, Screenshot, Quit };
     int frame = 0;
     Kind kind = Kind::Touch;
-    std::string phase;     // touch phase
+    TouchPhase phase = TouchPhase::Began;   // a touch line's phase
     int finger = 0;
     Vector2 position;      // a touch's point, a drag's start
     Vector2 end;           // a drag's end point
@@ -59,6 +60,8 @@ public:
     // Reads a script; on a fault returns false with "file:line: reason".
     bool Load(const std::string& file, std::string& error);
     bool Parse(const std::string& text, const std::string& name, std::string& error);
+    // The language's lines as listed at the top of this file, one per row of the reader's table.
+    static std::vector<std::string> Syntax();
 
     // Queues the input of this frame. Frames are played in increasing order.
     void BeforeFrame(int frame, const ScriptHooks& hooks);
@@ -74,7 +77,7 @@ private:
     // One thing to give the game before a frame: a line's event, or one step of a drag.
     struct Step {
         const ScriptEvent* event;
-        std::string_view phase;
+        TouchPhase phase;
         Vector2 position;
     };
 

@@ -2,7 +2,9 @@
 // number and a reason, and what is accepted plays frame by frame.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/InputScript.h"
 #include "support/RuntimeFixture.h"
@@ -127,4 +129,24 @@ TEST(InputScriptKeysAndSteps, AQuotedKeyNameKeepsItsSpacesAndAStepHoldsUntilTheN
         EXPECT_EQ(script.StepSeconds(), step) << frame;
     }
     Input::Reset();
+}
+
+namespace {
+// The lines of a list of "<frame> ..." lines in a text file: the documentation's
+// code block, or the header's comment (its "//   " taken off).
+std::vector<std::string> SyntaxLinesOf(const std::string& file, const std::string& prefix) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(prefix + "<frame> ", 0) == 0) lines.push_back(line.substr(prefix.size()));
+    return lines;
+}
+}  // namespace
+
+TEST(InputScriptLanguage, TheReadersTableIsTheDocumentedListLineForLine) {
+    const std::string root = std::string(BLOCKPUZZLE_TEST_DATA) + "/../../";
+    const std::vector<std::string> table = InputScript::Syntax();
+    ASSERT_EQ(table.size(), 11u);
+    EXPECT_EQ(SyntaxLinesOf(root + "docs/input-script.md", ""), table);
+    EXPECT_EQ(SyntaxLinesOf(root + "app/InputScript.h", "//   "), table);
 }

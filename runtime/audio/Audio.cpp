@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "runtime/audio/AudioClip.h"
-#include "runtime/audio/MixerAudioDevice.h"
+#include "runtime/backend/desktop/MixerAudioDevice.h"
 #include "runtime/audio/SilentAudioDevice.h"
 #include "runtime/core/Log.h"
 #include "runtime/engine/Engine.h"

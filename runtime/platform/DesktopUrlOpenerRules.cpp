@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "runtime/platform/DesktopUrlOpener.h"
+#include "runtime/backend/desktop/DesktopUrlOpener.h"
 
 namespace {
 const char* const kAllowedPrefixes[] = {"http://", "https://", "mailto:"};

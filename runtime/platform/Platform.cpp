@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "runtime/platform/DesktopDialogs.h"
+#include "runtime/backend/desktop/DesktopDialogs.h"
 #include "runtime/platform/DesktopGameServices.h"
-#include "runtime/platform/DesktopShare.h"
-#include "runtime/platform/DesktopUrlOpener.h"
+#include "runtime/backend/desktop/DesktopShare.h"
+#include "runtime/backend/desktop/DesktopUrlOpener.h"
 #include "runtime/platform/ScriptedAds.h"
 #include "runtime/platform/ScriptedDialogs.h"
 #include "runtime/platform/ScriptedGameServices.h"

@@ -12,7 +12,7 @@
 #include "runtime/render/RenderDevice.h"
 #include "runtime/render/RenderTexture.h"
 #include "runtime/render/Screen.h"
-#include "runtime/render/SdlRenderDevice.h"
+#include "runtime/backend/desktop/SdlRenderDevice.h"
 #include "runtime/render/SpritePass.h"
 #include "runtime/ui/CanvasPass.h"
 #include "runtime/window/Window.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "runtime/core/Log.h"
-#include "runtime/platform/DesktopDialogs.h"
+#include "runtime/backend/desktop/DesktopDialogs.h"
 
 namespace {
 // The chosen button's index, or -1 when the box was closed without one.

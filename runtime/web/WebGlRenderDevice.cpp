@@ -11,7 +11,7 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/render/RenderTexture.h"
-#include "runtime/render/SdlRenderDevice.h"
+#include "runtime/backend/desktop/SdlRenderDevice.h"
 #include "runtime/render/Texture2D.h"
 
 namespace {

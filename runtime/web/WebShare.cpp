@@ -4,7 +4,7 @@
 #include <emscripten.h>
 
 #include "runtime/core/Log.h"
-#include "runtime/platform/DesktopShare.h"
+#include "runtime/backend/desktop/DesktopShare.h"
 #include "runtime/platform/ShareNotice.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <emscripten.h>
 
 #include "runtime/core/Log.h"
-#include "runtime/platform/DesktopUrlOpener.h"
+#include "runtime/backend/desktop/DesktopUrlOpener.h"
 
 namespace {
 EM_JS(void, OpenInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener,noreferrer"); });

@@ -5,7 +5,7 @@
 #include "TestSounds.h"
 #include "runtime/audio/Audio.h"
 #include "runtime/audio/AudioSource.h"
-#include "runtime/audio/MixerAudioDevice.h"
+#include "runtime/backend/desktop/MixerAudioDevice.h"
 #include "runtime/core/GameObject.h"
 #include "../support/RuntimeFixture.h"
 

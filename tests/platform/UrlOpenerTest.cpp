@@ -4,7 +4,7 @@
 #include <string>
 
 #include "runtime/core/Log.h"
-#include "runtime/platform/DesktopUrlOpener.h"
+#include "runtime/backend/desktop/DesktopUrlOpener.h"
 
 TEST(DesktopUrlOpener, OnlyWebAndMailAddressesAreAllowed) {
     struct Case {

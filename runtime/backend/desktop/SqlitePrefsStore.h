@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "runtime/prefs/PrefsStore.h"
-#include "runtime/prefs/SqliteScoresTable.h"
+#include "runtime/backend/desktop/SqliteScoresTable.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -1,4 +1,4 @@
-#include "runtime/audio/MixerAudioDevice.h"
+#include "runtime/backend/desktop/MixerAudioDevice.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "runtime/platform/DesktopDialogs.h"
+#include "runtime/backend/desktop/DesktopDialogs.h"
 
 #include <SDL.h>
 

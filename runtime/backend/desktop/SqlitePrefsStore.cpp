@@ -1,4 +1,4 @@
-#include "runtime/prefs/SqlitePrefsStore.h"
+#include "runtime/backend/desktop/SqlitePrefsStore.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "runtime/platform/DesktopUrlOpener.h"
+#include "runtime/backend/desktop/DesktopUrlOpener.h"
 
 #include <SDL.h>
 

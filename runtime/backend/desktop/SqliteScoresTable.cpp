@@ -1,4 +1,4 @@
-#include "runtime/prefs/SqliteScoresTable.h"
+#include "runtime/backend/desktop/SqliteScoresTable.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "runtime/platform/DesktopShare.h"
+#include "runtime/backend/desktop/DesktopShare.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "runtime/render/SdlRenderDevice.h"
+#include "runtime/backend/desktop/SdlRenderDevice.h"
 
 #include <SDL2/SDL.h>
 

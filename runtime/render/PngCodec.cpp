@@ -38,6 +38,12 @@ std::vector<uint8_t> PngCodec::Decode(const std::string& file, int& width, int& 
     return out;
 }
 
+bool PngCodec::ReadSize(const std::string& file, int& width, int& height) {
+    int channels = 0;
+    width = height = 0;
+    return stbi_info(file.c_str(), &width, &height, &channels) == 1 && width > 0 && height > 0;
+}
+
 std::vector<uint8_t> PngCodec::Encode(const std::vector<uint8_t>& rgba, int width, int height) {
     std::vector<uint8_t> out;
     if (width <= 0 || height <= 0 || rgba.size() < (size_t)width * height * 4) return out;

@@ -116,6 +116,13 @@ bool Renderer::Install(bool headless) {
         made = S().device != nullptr;
         if (!made) Debug::LogError("renderer: no window to draw into; drawing into memory instead");
     }
+    // Headless frames draw only for a screenshot: the memory device (a whole
+    // screen of pixels) is made by the first frame that draws, not at start.
+    if (!made && headless) {
+        DropDevice();
+        S().headless = true;
+        made = true;
+    }
     if (!made) made = MakeMemoryDevice();
     if (!made) return false;
     Engine::AddModule(&module);

@@ -8,7 +8,11 @@
 //   format / mipChain           what a capture asked for: RGB24 pictures are opaque (alpha
 //                               kept at 255); the mip chain is recorded, the 2D renderer
 //                               draws at one size and makes none
-//   LoadPNG(file)               null when the file is missing or not a PNG
+//   LoadPNG(file)               null when the file is missing or not a PNG. Only the
+//                               header is read here; the pixels are decoded on their
+//                               first use (drawn, read or saved), so pictures a frame
+//                               does not show cost the start nothing. A picture whose
+//                               body turns out damaged then reads as clear pixels.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,7 +29,7 @@ public:
     ~Texture2D() override;
     int width() const { return w; }
     int height() const { return h; }
-    const std::vector<uint8_t>& GetPixels() const { return pixels; }
+    const std::vector<uint8_t>& GetPixels() const;
     void SetPixels(std::vector<uint8_t> rgba);   // marks the GPU copy stale
     Color GetPixel(int x, int y) const;
     void Fill(Color color);
@@ -40,6 +44,10 @@ public:
     bool backendStale = true;
 
 private:
+    void DecodeIfPending() const;
+
     int w, h;
-    std::vector<uint8_t> pixels;
+    // Filled from pendingFile on first use; both change only on the main thread.
+    mutable std::vector<uint8_t> pixels;
+    mutable std::string pendingFile;
 };

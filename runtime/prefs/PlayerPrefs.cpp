@@ -10,12 +10,13 @@
 #include "runtime/core/Log.h"
 #include "runtime/prefs/PrefsStore.h"
 
-// Every value lives in the cache, so a read never reaches the store; a write
-// goes to both. The store's transaction is committed by Save() at the end of
-// every frame. When a write or a commit fails (disk full, the file locked by
-// a tool), the game keeps running on the cache, and the next Save() writes
-// all keys changed since the last good commit again. No frame waits on the
-// file for more than PrefsStore::kFrameLockWaitMs.
+// Every value lives in the cache, so a read never reaches the store, and a
+// write only changes the cache and notes the key. Save(), at the end of every
+// frame, writes each key changed since the last good commit once (however
+// often the frame set it) and commits them in one transaction. When a write
+// or a commit fails (disk full, the file locked by a tool), the game keeps
+// running on the cache, and the next Save() writes those keys again. No frame
+// waits on the file for more than PrefsStore::kFrameLockWaitMs.
 //
 // A file that cannot be opened at launch (locked by another program, its
 // folder not there yet) is tried again every kReopenEverySaves saves and at
@@ -33,10 +34,11 @@ struct PrefsState {
     std::string path;
     std::unordered_map<std::string, PrefValue> cache;
     std::unordered_set<std::string> unsavedKeys;   // changed since the last good commit
+    std::vector<std::string> unsavedOrder;         // the same keys, in the order of their first change
     bool unsavedDeleteAll = false;
     std::vector<ScoreRecord> scores;   // oldest first; the last unsavedScores are not committed yet
     size_t unsavedScores = 0;
-    bool storeBehind = false;         // the store missed writes; Save() writes them again
+    bool storeBehind = false;         // the last write or commit failed
     bool failureLogged = false;       // one log line per run of failures, not one per frame
     std::string pendingPath;          // the file to open once it can be; no store until then
     int savesUntilReopen = 0;
@@ -101,7 +103,6 @@ void TryReopen(PrefsState& s) {
     s.store = std::move(store);
     s.path = s.pendingPath;
     s.pendingPath.clear();
-    s.storeBehind = true;
     Debug::Log("Preferences file " + s.path + " is open now; this session's preferences are written to it");
 }
 
@@ -109,11 +110,21 @@ void EnsureOpen(PrefsState& s) {
     if (!s.opened) OpenLocked(s, kMemory);
 }
 
-void WriteAgain(PrefsState& s) {
+void NoteUnsaved(PrefsState& s, const std::string& key) {
+    if (s.unsavedKeys.insert(key).second) s.unsavedOrder.push_back(key);
+}
+
+void ForgetUnsaved(PrefsState& s) {
+    s.unsavedKeys.clear();
+    s.unsavedOrder.clear();
+}
+
+// New keys go in in the order the game first set them, as they always have.
+void WriteUnsaved(PrefsState& s) {
     s.store->Discard();
     s.storeBehind = false;
     if (s.unsavedDeleteAll) NoteStoreResult(s, s.store->EraseAll());
-    for (auto it = s.unsavedKeys.begin(); it != s.unsavedKeys.end() && !s.storeBehind; ++it) {
+    for (auto it = s.unsavedOrder.begin(); it != s.unsavedOrder.end() && !s.storeBehind; ++it) {
         auto cached = s.cache.find(*it);
         NoteStoreResult(s, cached == s.cache.end() ? s.store->Erase(*it) : s.store->Put(*it, cached->second));
     }
@@ -124,12 +135,12 @@ void WriteAgain(PrefsState& s) {
 void SaveLocked(PrefsState& s) {
     if (!s.store && !s.pendingPath.empty()) TryReopen(s);
     if (!s.store) return;
+    WriteUnsaved(s);
     bool committed = !s.storeBehind && s.store->Commit();
     // A commit that failed for lack of room gets one more try at once: the
     // store has cut its log back in between, which is usually room enough.
     if (!committed) {
-        s.storeBehind = true;
-        WriteAgain(s);
+        WriteUnsaved(s);
         committed = !s.storeBehind && s.store->Commit();
     }
     if (!committed) {
@@ -138,7 +149,7 @@ void SaveLocked(PrefsState& s) {
     }
     if (s.failureLogged) Debug::Log("Preferences are written to " + s.path + " again");
     s.failureLogged = false;
-    s.unsavedKeys.clear();
+    ForgetUnsaved(s);
     s.unsavedDeleteAll = false;
     s.unsavedScores = 0;
 }
@@ -157,8 +168,7 @@ void Write(const std::string& key, PrefValue value) {
     auto cached = s.cache.find(key);
     // The game stores some values every frame; an unchanged one costs no transaction.
     if (cached != s.cache.end() && SamePrefValue(cached->second, value)) return;
-    s.unsavedKeys.insert(key);
-    if (s.store && !s.storeBehind) NoteStoreResult(s, s.store->Put(key, value));
+    NoteUnsaved(s, key);
     s.cache.insert_or_assign(key, std::move(value));
 }
 
@@ -220,8 +230,7 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
     auto& s = State();
     EnsureOpen(s);
     s.cache.erase(key);
-    s.unsavedKeys.insert(key);
-    if (s.store && !s.storeBehind) NoteStoreResult(s, s.store->Erase(key));
+    NoteUnsaved(s, key);
 }
 
 void PlayerPrefs::DeleteAll() {
@@ -229,9 +238,8 @@ void PlayerPrefs::DeleteAll() {
     auto& s = State();
     EnsureOpen(s);
     s.cache.clear();
-    s.unsavedKeys.clear();
+    ForgetUnsaved(s);
     s.unsavedDeleteAll = true;
-    if (s.store && !s.storeBehind) NoteStoreResult(s, s.store->EraseAll());
 }
 
 void PlayerPrefs::Save() {
@@ -272,7 +280,6 @@ void PlayerPrefs::AddScore(const ScoreRecord& record) {
     EnsureOpen(s);
     s.scores.push_back(record);
     ++s.unsavedScores;
-    if (s.store && !s.storeBehind) NoteStoreResult(s, s.store->PutScore(record));
 }
 
 std::vector<ScoreRecord> PlayerPrefs::Scores() {

@@ -12,9 +12,10 @@
 //   AddScore(record)       joins this frame's transaction, like a Set
 //   Scores()               every score kept, oldest first (DeleteAll leaves them)
 //
-// A key stored with another kind reads as the caller's default. Writes join
-// one transaction that the frame loop commits at the end of every frame and
-// at exit, so all writes of one move land together or not at all. A file that
+// A key stored with another kind reads as the caller's default. Writes wait
+// in memory for the save the frame loop makes at the end of every frame and
+// at exit, which writes each changed key once in one transaction, so all
+// writes of one move land together or not at all. A file that
 // is not a valid database is renamed aside (never deleted), logged, and
 // replaced by a fresh one. When the file cannot be written or opened, the
 // values stay in memory and every later save tries again.

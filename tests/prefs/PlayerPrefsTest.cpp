@@ -207,6 +207,38 @@ TEST_F(PlayerPrefsTest, AnotherConnectionSeesAFrameOnlyAfterSave) {
     EXPECT_EQ(tool.Text("PRAGMA journal_mode"), "wal");
 }
 
+// A frame's changes reach the file only at its save, each key once with its
+// last value: a tool holding the file's write lock meanwhile costs the frame's
+// writes nothing, and keys set, deleted and set again land as they ended.
+TEST_F(PlayerPrefsTest, AFrameWritesEachChangedKeyOnceAtItsSave) {
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    PlayerPrefs::SetInt("kept", 1);
+    PlayerPrefs::SetInt("deleted", 1);
+    PlayerPrefs::SetInt("readded", 1);
+    PlayerPrefs::Save();
+    RawDb tool(path);
+    tool.Exec("BEGIN IMMEDIATE");
+    for (int i = 0; i < 200; ++i) PlayerPrefs::SetInt("score", i);
+    PlayerPrefs::DeleteKey("deleted");
+    PlayerPrefs::DeleteKey("readded");
+    PlayerPrefs::SetString("readded", "back");
+    PlayerPrefs::SetInt("passing", 5);
+    PlayerPrefs::DeleteKey("passing");
+    EXPECT_FALSE(PlayerPrefs::SavesAreFailing());
+    EXPECT_FALSE(Debug::HasLine("Preferences could not be written to " + path +
+                                " (database is locked); they are kept in memory and written at the next save that works"));
+    tool.Exec("COMMIT");
+    PlayerPrefs::Save();
+    const std::string rows = "SELECT group_concat(key || ':' || value, ' ') FROM (SELECT * FROM prefs ORDER BY key)";
+    EXPECT_EQ(tool.Text(rows), "kept:1 readded:back score:199");
+
+    PlayerPrefs::SetInt("kept", 2);
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("after", 3);
+    PlayerPrefs::Save();
+    EXPECT_EQ(tool.Text(rows), "after:3");
+}
+
 TEST_F(PlayerPrefsTest, CloseCommitsWhatWasNotSaved) {
     ASSERT_TRUE(PlayerPrefs::Open(path));
     PlayerPrefs::SetInt("playTimes", 3);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "runtime/core/Fatal.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Resources.h"
 #include "runtime/render/PngCodec.h"
 #include "runtime/render/Sprite.h"
@@ -87,6 +88,34 @@ TEST_F(RenderResourcesTest, MissingOrBrokenPicturesLoadAsNothing) {
     EXPECT_EQ(Resources::Load<Sprite>("Art/none"), nullptr);
     EXPECT_EQ(Resources::Load<Texture2D>("Art/broken"), nullptr);
     EXPECT_EQ(Resources::Load<Sprite>("Art/broken"), nullptr);
+}
+
+// Loading reads the header; the pixels come from the file when first used. A
+// picture cut short after its header (a damaged install) shows clear, with a
+// line in the log, instead of pixels from nowhere.
+TEST_F(RenderResourcesTest, PixelsAreReadOnFirstUseAndACutPictureShowsClear) {
+    WritePicture("whole", 6, 5);
+    WritePicture("cut", 6, 5);
+    const fs::path cutFile = root / "Resources" / "Art" / "cut.png";
+    int w = 0, h = 0;
+    const std::vector<uint8_t> whole = PngCodec::Decode((root / "Resources" / "Art" / "whole.png").string(), w, h);
+    Texture2D* loaded = Resources::Load<Texture2D>("Art/whole");
+    Texture2D* cut = Resources::Load<Texture2D>("Art/cut");
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->width(), 6);
+    EXPECT_EQ(cut->height(), 5);
+    fs::resize_file(cutFile, 40);   // the signature and the size stay, the pixels go
+
+    EXPECT_EQ(loaded->GetPixels(), whole);
+    EXPECT_EQ(loaded->GetPixel(1, 1), Color(whole[28] / 255.0f, whole[29] / 255.0f, whole[30] / 255.0f, whole[31] / 255.0f));
+    EXPECT_EQ(cut->GetPixels(), std::vector<uint8_t>(6 * 5 * 4, 0));
+    EXPECT_TRUE(Debug::HasLine("Picture " + cutFile.string() + " could not be read; it shows as clear pixels"));
+
+    WritePicture("painted", 6, 5);
+    Texture2D* filled = Resources::Load<Texture2D>("Art/painted");
+    filled->Fill(Color::white());
+    EXPECT_EQ(filled->GetPixels(), std::vector<uint8_t>(6 * 5 * 4, 255));
 }
 
 TEST_F(RenderResourcesTest, LoadAllListsSpritesByName) {

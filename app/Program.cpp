@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -33,6 +34,7 @@
 #include "runtime/render/Renderer.h"
 #include "runtime/render/Screen.h"
 #include "runtime/system/FramePacer.h"
+#include "runtime/system/FrameTimeLog.h"
 #include "runtime/system/UserDataFolder.h"
 
 namespace {
@@ -138,6 +140,7 @@ int RunDesktop(const Options& o, const Session& session) {
     std::string pendingError;
     ScriptHooks hooks = MakeHooks(pendingError, session);
     FramePacer pacer(Application::targetFrameRate());
+    FrameTimeLog::OpenFromEnvironment();
     bool screenshotTaken = o.screenshotFile.empty();
     for (int frame = 1; !Application::IsQuitRequested(); ++frame) {
         pacer.SetRate(Application::targetFrameRate());
@@ -149,7 +152,10 @@ int RunDesktop(const Options& o, const Session& session) {
         if (session.replay && script->StepSeconds() > 0) dt = script->StepSeconds();
         if (session.recorder) session.recorder->Step(dt);
         int drawnBefore = Renderer::framesRendered();
+        auto workBegins = std::chrono::steady_clock::now();
         Engine::RunFrame(dt);
+        std::chrono::duration<double, std::milli> work = std::chrono::steady_clock::now() - workBegins;
+        FrameTimeLog::FrameEnded(frame, work.count());
         if (Fatal::IsPending()) return Fail(Fatal::Message());
         if (script && script->AfterFrame(frame, hooks)) break;
         if (!pendingError.empty()) return Fail(pendingError);
@@ -254,6 +260,7 @@ int Program::Main(int argc, char** argv) {
     if (status == 0 && !o.dumpFile.empty() && !StateDump::Write(o.dumpFile, error)) status = Fail(error);
     if (status == 0 && replay) status = ReplayVerdict(replay->Header());
     Engine::Shutdown();
+    FrameTimeLog::Close();
     PlayerPrefs::Close();
     // Objects and assets go while their backends still exist.
     RoutineScheduler::StopAll();

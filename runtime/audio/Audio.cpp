@@ -1,6 +1,7 @@
 #include "runtime/audio/Audio.h"
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <memory>
 
@@ -25,9 +26,9 @@ AudioState& State() {
 }
 
 // The sound card opens on a thread of its own (failing to find one can take a
-// tenth of a second), so the window shows its first frame meanwhile. The
+// tenth of a second), so the window shows its first frames meanwhile. The
 // first use of sound waits for it, so every sound plays on the device the
-// game would have had from the start.
+// game would have had from the start; until then nothing else does.
 struct OpeningMixer {
     std::unique_ptr<MixerAudioDevice> device;
     std::string error;
@@ -38,6 +39,10 @@ std::future<OpeningMixer>& Opening() {
 }
 
 void Use(std::unique_ptr<AudioDevice> device, bool silent);
+
+bool StillOpening() {
+    return Opening().valid() && Opening().wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
 
 void FinishOpening() {
     if (!Opening().valid()) return;
@@ -65,7 +70,9 @@ void Use(std::unique_ptr<AudioDevice> device, bool silent) {
 
 class AudioModule : public EngineModule {
 public:
-    void AfterFrame() override { FinishOpening(); }
+    void AfterFrame() override {
+        if (!StillOpening()) FinishOpening();
+    }
     void Shutdown() override { Audio::Uninstall(); }
 };
 
@@ -107,6 +114,10 @@ void* Audio::PrepareClip(AudioClip& clip) {
     clip.backendDevice = A().serial;
     if (!clip.backendChunk && !A().silent) Debug::LogError("Audio: cannot decode " + clip.file + ": " + error);
     return clip.backendChunk;
+}
+
+void Audio::PrepareClipAhead(AudioClip& clip) {
+    if (!StillOpening()) PrepareClip(clip);
 }
 
 void Audio::ReleaseClip(AudioClip& clip) {

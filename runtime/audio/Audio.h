@@ -1,9 +1,9 @@
 #pragma once
 // Audio: the sound output behind AudioSource, AudioClip and AudioListener.
 //   Install(headless)   headless: the silent device, no SDL audio at all.
-//                       Otherwise SDL_mixer, opened on a thread so the first frame
-//                       never waits for it; the first use of sound (or the end of the
-//                       first frame) waits for it to be open. When no sound device
+//                       Otherwise SDL_mixer, opened on a thread so no frame waits for
+//                       it: it comes in at the end of the first frame after it opened,
+//                       and the first use of sound before then waits for it. When no sound device
 //                       opens, a log line and the silent device (never a failure).
 //                       Also adds the audio module to the frame (its Shutdown
 //                       closes the device). Installing again switches devices:
@@ -15,6 +15,8 @@
 // For runtime/audio itself:
 //   Device() / DeviceSerial()   the device in use (the silent one until Install) and its number
 //   PrepareClip(clip)           decodes the clip for the device in use if it has not yet
+//   PrepareClipAhead(clip)      the same, except while the sound card is still opening:
+//                               then the clip is left to its first play
 //   ReleaseClip(clip)           frees the clip's decoded sound
 #include <cstdint>
 #include <string>
@@ -32,6 +34,7 @@ public:
     static AudioDevice& Device();
     static uint64_t DeviceSerial();
     static void* PrepareClip(AudioClip& clip);
+    static void PrepareClipAhead(AudioClip& clip);
     static void ReleaseClip(AudioClip& clip);
     static float masterVolume();
     static void SetMasterVolume(float v);

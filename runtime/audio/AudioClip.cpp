@@ -26,7 +26,7 @@ std::unique_ptr<AudioClip> AudioClip::LoadWAV(const std::string& file) {
     clip->frequency = header->sampleRate;
     clip->channels = header->channels;
     clip->file = file;
-    Audio::PrepareClip(*clip);
+    Audio::PrepareClipAhead(*clip);
     return clip;
 }
 

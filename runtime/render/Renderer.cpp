@@ -14,6 +14,7 @@
 #include "runtime/render/Screen.h"
 #include "runtime/backend/desktop/SdlRenderDevice.h"
 #include "runtime/render/SpritePass.h"
+#include "runtime/system/FrameTimeLog.h"
 #include "runtime/ui/CanvasPass.h"
 #include "runtime/window/Window.h"
 
@@ -165,13 +166,10 @@ RenderDevice* Renderer::Device() {
 void Renderer::RenderFrame() {
     RenderDevice* d = Device();
     if (!d) return;
-    Vector2 out = d->OutputSize(), logical = LogicalSize();
-    RenderView view = RenderView::Fit(logical.x, logical.y, out.x, out.y);
-    bool letterboxed = out.x != logical.x || out.y != logical.y;
     bool mayskip = S().skipUnchanged && S().pendingScreenshot.empty();
     if (mayskip) {
-        FrameSignature signature(out);
-        DrawScene(signature, view, letterboxed);
+        FrameSignature signature(d->OutputSize());
+        DrawFrameInto(signature);
         bool same = signature.Value() == S().lastSignature && !S().redrawWanted;
         S().lastSignature = signature.Value();
         S().redrawWanted = false;
@@ -181,14 +179,21 @@ void Renderer::RenderFrame() {
         }
     }
     d->BeginScreen();
-    DrawScene(*d, view, letterboxed);
+    DrawFrameInto(*d);
     d->Present();
+    if (!S().headless) FrameTimeLog::Presented();
     ++S().frames;
     if (!S().pendingScreenshot.empty()) {
         std::string file = std::move(S().pendingScreenshot);
         S().pendingScreenshot.clear();
         if (!SaveScreenshot(file)) Debug::LogError("screenshot: cannot write " + file);
     }
+}
+
+void Renderer::DrawFrameInto(RenderDevice& device) {
+    Vector2 out = device.OutputSize(), logical = LogicalSize();
+    bool letterboxed = out.x != logical.x || out.y != logical.y;
+    DrawScene(device, RenderView::Fit(logical.x, logical.y, out.x, out.y), letterboxed);
 }
 
 void Renderer::RenderCamera(Camera& camera) {

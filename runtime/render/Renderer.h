@@ -18,6 +18,8 @@
 // Drawing now:
 //   Renderer::RenderFrame()           the screen, as the module does at step 7
 //   Renderer::RenderCamera(camera)    into camera.targetTexture (read back into its lastPixels)
+//   Renderer::DrawFrameInto(device)   the screen's picture into another device, as RenderFrame
+//                                     draws it (a recorder: the drawing benchmark), not presented
 //   Renderer::framesRendered() / framesSkipped()
 //
 // A quiet window: each window frame is first summed up (FrameSignature); one
@@ -49,6 +51,7 @@ public:
 
     static void RenderFrame();
     static void RenderCamera(Camera& camera);
+    static void DrawFrameInto(RenderDevice& device);
     static int framesRendered();
     static int framesSkipped();
     static void SetSkipUnchangedFrames(bool on);

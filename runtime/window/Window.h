@@ -4,8 +4,10 @@
 //   Window::Open(title, w, h)   a portrait, resizable window; 0 x 0 is the 720 x 1280
 //                               logical screen scaled down to fit the display (450 x 800
 //                               on most). Makes a hardware renderer, or a software one
-//                               when there is none (at once, with no graphics stack loaded,
-//                               when SDL_RENDER_DRIVER=software). Adds the event pump (frame step 1).
+//                               when there is none; at once, with no graphics stack loaded,
+//                               when SDL_RENDER_DRIVER=software or when no renderer is named
+//                               and there is no graphics card (GraphicsCard). Adds the event
+//                               pump (frame step 1).
 //                               False when no window can be made (no display), also
 //                               when SDL would fall back to a driver that shows nothing
 //                               (offscreen, dummy) that SDL_VIDEODRIVER did not name.

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "runtime/core/Log.h"
@@ -13,6 +14,12 @@ namespace {
 // Textures are kept in the format software blits are fastest in; the upload
 // converts from the RGBA bytes Texture2D holds.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+bool IsOpaque(const std::vector<uint8_t>& rgba) {
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
+}
 
 Uint8 ToByte(float v) {
     v = v < 0 ? 0 : (v > 1 ? 1 : v);
@@ -36,7 +43,7 @@ public:
         ForgetTexture(*white);
         white.reset();
         // The SDL renderer frees its textures with it; the assets only forget them.
-        for (Texture2D* t : textures) t->backendTexture = nullptr, t->backendStale = true;
+        for (auto& [t, opaque] : textures) t->backendTexture = nullptr, t->backendStale = true;
         for (RenderTexture* t : targets) t->backendTarget = nullptr;
         if (capture) SDL_DestroyTexture(capture);
         if (!window) {
@@ -92,8 +99,13 @@ public:
         Texture2D* tex = q.texture ? q.texture : white.get();
         SDL_Texture* t = Upload(*tex);
         if (!t) return;
+        Uint8 alpha = ToByte(q.color.a);
+        // A picture with no see-through pixel drawn at full opacity covers what
+        // is under it: copied without blending (the full-screen background),
+        // which is the same pixels at a fraction of the cost in software.
+        SDL_SetTextureBlendMode(t, alpha == 255 && textures[tex] ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(t, ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b));
-        SDL_SetTextureAlphaMod(t, ToByte(q.color.a));
+        SDL_SetTextureAlphaMod(t, alpha);
         SDL_Rect src{q.srcX, q.srcY, q.srcW, q.srcH};
         if (q.srcW == 0) src = {0, 0, tex->width(), tex->height()};
         SDL_FRect dst{view.ToOutputX(q.x), view.ToOutputY(q.y), q.w * view.scale, q.h * view.scale};
@@ -152,11 +164,10 @@ private:
                 Debug::LogError(std::string("texture: ") + SDL_GetError());
                 return nullptr;
             }
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(t, scaleMode);
             tex.backendTexture = t;
-            textures.insert(&tex);
         }
+        textures[&tex] = IsOpaque(tex.GetPixels());
         std::vector<uint32_t> argb((size_t)tex.width() * tex.height());
         SDL_ConvertPixels(tex.width(), tex.height(), SDL_PIXELFORMAT_RGBA32, tex.GetPixels().data(),
                           tex.width() * 4, kTextureFormat, argb.data(), tex.width() * 4);
@@ -171,7 +182,7 @@ private:
     RenderView view;
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
     std::unique_ptr<Texture2D> white;
-    std::unordered_set<Texture2D*> textures;
+    std::unordered_map<Texture2D*, bool> textures;   // uploaded, and whether every pixel is opaque
     std::unordered_set<RenderTexture*> targets;
     SDL_Texture* capture = nullptr;
     int captureW = 0, captureH = 0;

@@ -15,6 +15,7 @@
 #include "runtime/render/Renderer.h"
 #include "runtime/render/Screen.h"
 #include "runtime/window/FingerIdMap.h"
+#include "runtime/window/GraphicsCard.h"
 #include "runtime/window/WindowPlacement.h"
 #include "runtime/window/WindowMapping.h"
 
@@ -200,10 +201,17 @@ bool ShowsNothing(const char* driver) {
     return !asked || name != asked;
 }
 
-// SDL_RENDER_DRIVER=software (SDL's own setting) on a machine with no graphics card.
-bool SoftwareRendererAsked() {
-    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    return driver && SDL_strcasecmp(driver, "software") == 0;
+// SDL_RENDER_DRIVER (SDL's own setting) names the renderer to use, if any.
+const char* RendererAsked() { return SDL_GetHint(SDL_HINT_RENDER_DRIVER); }
+
+// In software when asked to, or when nothing else was asked for and there is
+// no graphics card to draw with (see GraphicsCard).
+bool DrawsInSoftware() {
+    const char* asked = RendererAsked();
+    if (asked && *asked) return SDL_strcasecmp(asked, "software") == 0;
+    if (GraphicsCard::Found()) return false;
+    Debug::Log("window: no graphics card, drawing in software");
+    return true;
 }
 }  // namespace
 
@@ -232,15 +240,17 @@ bool Window::Open(const std::string& title, int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    // Asked to draw in software, the software renderer is made at once: trying
-    // a hardware one first loads the whole graphics stack for nothing.
-    if (!SoftwareRendererAsked()) S().renderer = SDL_CreateRenderer(S().window, -1, SDL_RENDERER_ACCELERATED);
-    if (!S().renderer && SoftwareRendererAsked()) {
+    // Drawing in software, the software renderer is made at once: trying a
+    // hardware one first loads the whole graphics stack for nothing.
+    if (DrawsInSoftware()) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");   // the window's pixels stay in memory too
         S().renderer = SDL_CreateRenderer(S().window, -1, SDL_RENDERER_SOFTWARE);
-    } else if (!S().renderer) {
-        Debug::Log(std::string("window: no hardware renderer (") + SDL_GetError() + "), drawing in software");
-        S().renderer = SDL_CreateRenderer(S().window, -1, SDL_RENDERER_SOFTWARE);
+    } else {
+        S().renderer = SDL_CreateRenderer(S().window, -1, SDL_RENDERER_ACCELERATED);
+        if (!S().renderer) {
+            Debug::Log(std::string("window: no hardware renderer (") + SDL_GetError() + "), drawing in software");
+            S().renderer = SDL_CreateRenderer(S().window, -1, SDL_RENDERER_SOFTWARE);
+        }
     }
     if (!S().renderer) {
         Debug::LogError(std::string("window renderer: ") + SDL_GetError());

@@ -7,51 +7,15 @@
 #include <algorithm>
 #include <chrono>
 
+#include "bench/HeadlessGame.h"
 #include "board/Grid.h"
-#include "board/GridPiece.h"
 #include "runtime/core/GameObject.h"
-#include "runtime/core/Log.h"
-#include "runtime/core/Random.h"
-#include "runtime/core/Resources.h"
-#include "runtime/core/SceneManager.h"
 #include "runtime/core/World.h"
 #include "runtime/engine/Engine.h"
-#include "runtime/physics/Physics2D.h"
-#include "runtime/platform/Platform.h"
-#include "game/PrefsKeys.h"
-#include "runtime/prefs/PlayerPrefs.h"
-#include "runtime/render/Renderer.h"
-#include "runtime/render/Screen.h"
-#include "runtime/core/Application.h"
-#include "runtime/core/Time.h"
 
 namespace {
-constexpr double kFrame = 1.0 / 60;
+using HeadlessGame::kFrame;
 constexpr int kFramesPerClear = 50;   // a burst's whole life
-
-void LoadGame() {
-    Debug::SetQuiet(true);
-    Application::SetHeadless(true);
-    Resources::SetAssetsDir(BLOCKPUZZLE_DEFAULT_ASSETS_DIR);
-    PlayerPrefs::Open(":memory:");
-    PrefsKeys::tutorialCompleted.Set(1);   // the tutorial's own boards would hide the clear
-    Platform::InstallScripted();
-    Random::InitState(3);
-    Random::SetDeterministicBase(3);
-    Physics2D::Install();
-    Screen::SetSize(720, 1280);
-    Renderer::Install(true);
-    Engine::SetRenderEveryFrame(true);
-    SceneManager::LoadSceneNow("Game");
-    for (int i = 0; i < 30; ++i) Engine::RunFrame(kFrame);
-}
-
-void Unload() {
-    World::DestroyEverything();
-    SceneManager::Reset();
-    Renderer::Uninstall();
-    PlayerPrefs::Close();
-}
 
 int LiveBursts() {
     int n = 0;
@@ -59,22 +23,12 @@ int LiveBursts() {
     return n;
 }
 
-// Rows 1 and 6 and columns 2 and 5, cleared as one placement would.
-void ClearFourLines() {
-    Grid& grid = *Grid::instance;
-    for (int i = 0; i < 8; ++i) {
-        for (int line : {1, 6}) grid.rows[line].gridPieces[i]->SetFilled(true);
-        for (int line : {2, 5}) grid.columns[line].gridPieces[i]->SetFilled(true);
-    }
-    grid.CleanCompletedRowsAndColumns();
-}
-
 template <bool withClears>
 void RunFrames(benchmark::State& state) {
-    LoadGame();
+    HeadlessGame::Load(true, 30);
     if (!Grid::instance) {
         state.SkipWithError("no board in the game scene");
-        Unload();
+        HeadlessGame::Unload();
         return;
     }
     // The first clear also loads the three effect resources from disk; it is
@@ -83,7 +37,7 @@ void RunFrames(benchmark::State& state) {
     int frame = 0, bursts = 0;
     for (auto _ : state) {
         auto begin = std::chrono::steady_clock::now();
-        if (withClears && frame % kFramesPerClear == 0) ClearFourLines();
+        if (withClears && frame % kFramesPerClear == 0) HeadlessGame::ClearFourLines();
         Engine::RunFrame(kFrame);
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         state.SetIterationTime(seconds);
@@ -95,7 +49,7 @@ void RunFrames(benchmark::State& state) {
     if (withClears && bursts != 32) state.SkipWithError("the clear threw no bursts");
     state.counters["first_frame_ms"] = first * 1000;
     state.counters["worst_later_ms"] = worst * 1000;
-    Unload();
+    HeadlessGame::Unload();
 }
 
 void BM_FrameWhileFourLinesBurst(benchmark::State& state) { RunFrames<true>(state); }

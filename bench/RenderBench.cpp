@@ -18,26 +18,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/HeadlessGame.h"
 #include "board/Grid.h"
 #include "board/GridPiece.h"
-#include "game/PrefsKeys.h"
-#include "runtime/core/Application.h"
-#include "runtime/core/Log.h"
-#include "runtime/core/Random.h"
-#include "runtime/core/Resources.h"
-#include "runtime/core/SceneManager.h"
-#include "runtime/core/World.h"
 #include "runtime/engine/Engine.h"
-#include "runtime/physics/Physics2D.h"
-#include "runtime/platform/Platform.h"
-#include "runtime/prefs/PlayerPrefs.h"
 #include "runtime/render/RenderDevice.h"
 #include "runtime/render/Renderer.h"
-#include "runtime/render/Screen.h"
 #include "runtime/render/Texture2D.h"
 
 namespace {
-constexpr double kFrame = 1.0 / 60;
+using HeadlessGame::kFrame;
 constexpr int kWidth = 720, kHeight = 1280;
 
 // One frame's drawing as the engine asked for it.
@@ -140,30 +130,6 @@ private:
     std::unordered_map<Texture2D*, Made> textures;
 };
 
-// The game scene headless, a returning player, the deal settled.
-void LoadGame() {
-    Debug::SetQuiet(true);
-    Application::SetHeadless(true);
-    Resources::SetAssetsDir(BLOCKPUZZLE_DEFAULT_ASSETS_DIR);
-    PlayerPrefs::Open(":memory:");
-    PrefsKeys::tutorialCompleted.Set(1);
-    Platform::InstallScripted();
-    Random::InitState(3);
-    Random::SetDeterministicBase(3);
-    Physics2D::Install();
-    Screen::SetSize(kWidth, kHeight);
-    Renderer::Install(true);
-    SceneManager::LoadSceneNow("Game");
-    for (int i = 0; i < 60; ++i) Engine::RunFrame(kFrame);
-}
-
-void Unload() {
-    World::DestroyEverything();
-    SceneManager::Reset();
-    Renderer::Uninstall();
-    PlayerPrefs::Close();
-}
-
 // About a third of the board filled, in a pattern that leaves every line open.
 void FillMidGame() {
     Grid& grid = *Grid::instance;
@@ -173,22 +139,16 @@ void FillMidGame() {
     for (int i = 0; i < 5; ++i) Engine::RunFrame(kFrame);
 }
 
-// Rows 1 and 6 and columns 2 and 5 cleared as one placement would, then a
-// few frames on, with the bursts spread out over the board.
+// A four-line clear a few frames on, the bursts spread out over the board.
 void FourLineClear() {
-    Grid& grid = *Grid::instance;
-    for (int i = 0; i < 8; ++i) {
-        for (int line : {1, 6}) grid.rows[line].gridPieces[i]->SetFilled(true);
-        for (int line : {2, 5}) grid.columns[line].gridPieces[i]->SetFilled(true);
-    }
-    grid.CleanCompletedRowsAndColumns();
+    HeadlessGame::ClearFourLines();
     for (int i = 0; i < 8; ++i) Engine::RunFrame(kFrame);
 }
 
 // Sets the scene up, draws once (uploads every texture), and hands back the
 // frame's calls; the scene stays for the engine's side.
 template <void (*Situation)()> std::vector<DrawOp> Prepare(benchmark::State& state) {
-    LoadGame();
+    HeadlessGame::Load(false, 60);
     if (!Grid::instance) {
         state.SkipWithError("no board in the game scene");
         return {};
@@ -210,7 +170,7 @@ template <void (*Situation)()> void BareCalls(benchmark::State& state) {
         loop.DrawFrame();
         for (auto _ : state) loop.DrawFrame();
     }
-    Unload();
+    HeadlessGame::Unload();
 }
 
 template <void (*Situation)(), bool window> void EngineDraws(benchmark::State& state) {
@@ -220,7 +180,7 @@ template <void (*Situation)(), bool window> void EngineDraws(benchmark::State& s
         if (window) Renderer::RedrawNextFrame();   // drawn every time, after the check
         Renderer::RenderFrame();
     }
-    Unload();
+    HeadlessGame::Unload();
 }
 
 void BareMidGame(benchmark::State& s) { BareCalls<FillMidGame>(s); }

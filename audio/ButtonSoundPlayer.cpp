@@ -7,13 +7,9 @@
 REGISTER_COMPONENT(ButtonSoundPlayer)
 
 void ButtonSoundPlayer::Start() {
-    if (SoundsManager::instance) {
-        button = GetComponent<Button>();
-        // Looks the manager up at each click: the scene may be reloaded under the button.
-        playSound = [] {
-            if (SoundsManager::instance) SoundsManager::instance->PlayButtonSound();
-        };
-        if (button) button->onClick.AddListener(playSound);
-    }
+    button = GetComponent<Button>();
+    // Looks the manager up at each click: the scene may be reloaded under the button.
+    playSound = [] { SoundsManager::instance->PlayButtonSound(); };
+    if (button) button->onClick.AddListener(playSound);
     SetEnabled(false);
 }

@@ -14,10 +14,10 @@ void EndOfTurn::Decide(Component& host, bool over, float gameOverDelay) {
     }
     CAdMobManager* ads = CAdMobManager::s_oAdMobManager;
     if (PrefsKeys::adsVideoWatchedTimes.Get() <= 0 && ads && ads->IsRewardBasedVideoLoaded()) {
-        if (GUIManager::instance) GUIManager::instance->showWatchVideoToGoon();
+        GUIManager::instance->showWatchVideoToGoon();
     } else {
         if (ads) ads->RequestRewardBasedVideo();
-        if (TavrinGameManager::instance) host.StartCoroutine(TavrinGameManager::instance->GameOver(gameOverDelay));
+        host.StartCoroutine(TavrinGameManager::instance->GameOver(gameOverDelay));
     }
     Debug::Log("GAME OVER");
 }

@@ -24,21 +24,20 @@ void ScoreLabel::Update() {
 // next step waits for the end of the frame too; a step down keeps the loop.
 // The routine belongs to the label and stops with it, so it may use the
 // label's numbers directly.
-Routine ScoreLabel::CountToward(std::function<std::optional<float>()> target) {
+Routine ScoreLabel::CountToward(std::function<float()> target) {
     while (true) {
-        if (std::optional<float> goal = target()) {
-            bool counting = scoreToShow < *goal || scoreToShow > *goal;
-            if (incrementDelay <= 0) {
-                scoreToShow = *goal;
-            } else {
-                while (counting) {
-                    float now = target().value_or(scoreToShow);
-                    counting = scoreToShow < now;
-                    if (counting) scoreToShow += 1;
-                    counting = scoreToShow > now;
-                    if (counting) scoreToShow -= 1;
-                    co_await WaitForSeconds(incrementDelay);
-                }
+        const float goal = target();
+        bool counting = scoreToShow < goal || scoreToShow > goal;
+        if (incrementDelay <= 0) {
+            scoreToShow = goal;
+        } else {
+            while (counting) {
+                float now = target();
+                counting = scoreToShow < now;
+                if (counting) scoreToShow += 1;
+                counting = scoreToShow > now;
+                if (counting) scoreToShow -= 1;
+                co_await WaitForSeconds(incrementDelay);
             }
         }
         co_await EndOfTheNextFrame();

@@ -7,10 +7,9 @@
 //   every frame           text = originalText + scoreToShow in its shortest form
 //   CountToward(target)   frame routine: walks scoreToShow one point at a time toward
 //                         target(), waiting incrementDelay (scaled) after each step; with no
-//                         delay it jumps. target() is empty while there is no score keeper,
-//                         and the label then only waits for the next round.
+//                         delay it jumps. The score keeper is one of the game scene's
+//                         required managers, so a label always has a target.
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "runtime/core/Component.h"
@@ -30,5 +29,5 @@ public:
     void Update() override;
 
 protected:
-    Routine CountToward(std::function<std::optional<float>()> target);
+    Routine CountToward(std::function<float()> target);
 };

@@ -12,8 +12,5 @@ void ScoreText::OnDisable() {
 }
 
 Routine ScoreText::UpdateText() {
-    return CountToward([]() -> std::optional<float> {
-        if (!ScoreHandler::instance) return std::nullopt;
-        return (float)ScoreHandler::instance->score;
-    });
+    return CountToward([] { return (float)ScoreHandler::instance->score; });
 }

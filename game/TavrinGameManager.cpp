@@ -32,7 +32,7 @@ namespace {
 constexpr float kGameOverWaitSeconds = 0.8f;
 constexpr float kDeclinedContinueWaitSeconds = 0.4f;
 
-InGameGUI* HeadsUpDisplay() { return GUIManager::instance ? GUIManager::instance->inGameGUI.get() : nullptr; }
+InGameGUI* HeadsUpDisplay() { return GUIManager::instance->inGameGUI.get(); }
 
 void ShowScoreAtOnce(int score) {
     if (InGameGUI* hud = HeadsUpDisplay())
@@ -58,7 +58,7 @@ void TavrinGameManager::StartAndResume() {
     ResumeGameState();
     // The broken-save recovery clears the flag and reloads: nothing to go on with.
     if (GameStateSerializer::HasToResumeGameState()) GoOnWithRestoredGame();
-    if (TutorialManager::instance) TutorialManager::instance->ShowIfNeverAppeared();
+    TutorialManager::instance->ShowIfNeverAppeared();
 }
 
 void TavrinGameManager::StartGame(bool, bool) {
@@ -76,19 +76,17 @@ void TavrinGameManager::StartGame(bool, bool) {
         GameStateSerializer::SaveCurrentState(Grid::instance, TetrimoSpawner::instance, scores);
         GameStateSerializer::SetHasToResumeGameState(true);
     }
-    if (GUIManager::instance) GUIManager::instance->HideMainMenuGUI();
+    GUIManager::instance->HideMainMenuGUI();
 }
 
 void TavrinGameManager::ResetGame(bool resetScore, bool resetOneMoreChance) {
-    if (SoundsManager::instance) SoundsManager::instance->PlayGameStartSound();
+    SoundsManager::instance->PlayGameStartSound();
     if (resetOneMoreChance) oneMoreChanceUsed = false;
     if (resetScore) ScoreHandler::instance->reset();
     TetrimoSpawner::instance->Reset(true);
     Grid::instance->ClearGrid();
-    if (GUIManager::instance) {
-        GUIManager::instance->HideGameOverGUI();
-        GUIManager::instance->ShowInGameGUI();
-    }
+    GUIManager::instance->HideGameOverGUI();
+    GUIManager::instance->ShowInGameGUI();
 }
 
 void TavrinGameManager::ResumeGameState() {
@@ -148,7 +146,7 @@ Routine TavrinGameManager::EndOfGame(float waitSeconds, bool tellNoMoreMoves) {
     int game = gamesStartedHere;
     co_await WaitForSeconds(waitSeconds);
     if (!StillTheGame(game)) co_return;
-    if (SoundsManager::instance) SoundsManager::instance->PlayGameOverSound();
+    SoundsManager::instance->PlayGameOverSound();
     if (tellNoMoreMoves) {
         InGameGUI* hud = HeadsUpDisplay();
         if (hud && hud->noMoreMovesPopup) {

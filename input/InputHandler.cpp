@@ -72,7 +72,7 @@ bool InputHandler::BeginsOnAScreen(Vector2 screenPoint) { return GraphicRaycaste
 
 void InputHandler::OnMouseButtonDown(Vector3 touchPos) {
     if (!ok || isDragging) return;
-    if (TavrinGameManager::instance && TavrinGameManager::instance->gameState == TavrinGameManager::GameState::gameover)
+    if (TavrinGameManager::instance->gameState == TavrinGameManager::GameState::gameover)
         return;
     tetrimoToMove = GetClickedTetrimo(touchPos);
     if (!tetrimoToMove) {
@@ -128,7 +128,7 @@ void InputHandler::EndOfMove() {
     TetrimoSpawner* spawner = TetrimoSpawner::instance;
     bool tutorial = TutorialManager::IsShowing();
     if (tutorial) StartCoroutine(TutorialManager::instance->OnTetrimoReleasedOverGrid());
-    if (SoundsManager::instance) SoundsManager::instance->PlayTetrimoPlacement();
+    SoundsManager::instance->PlayTetrimoPlacement();
     tetrimoToMove->PlaceOverGrid();
     grid->CleanCompletedRowsAndColumns();
 
@@ -145,7 +145,7 @@ void InputHandler::EndOfMove() {
 
 void InputHandler::RefuseDrop() {
     Tetrimo* piece = tetrimoToMove;
-    if (SoundsManager::instance) SoundsManager::instance->PlayMoveFailed();
+    SoundsManager::instance->PlayMoveFailed();
     piece->StopDrag();
     StartCoroutine(Setok());
     piece->ReturnToSpawnPoint(kRefusedGlideSeconds);

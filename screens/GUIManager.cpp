@@ -104,7 +104,7 @@ void GUIManager::ShowOneMoreChanceGUI() { SetObjectActive(oneMoreChanceGUI, true
 void GUIManager::HideOneMoreChanceGUI() { SetObjectActive(oneMoreChanceGUI, false); }
 
 void GUIManager::ShowShopGUI() {
-    if (ShopHandler::instance) ShopHandler::instance->Activate();
+    ShopHandler::instance->Activate();
 }
 
 void GUIManager::ShowMainMenuGUI() {
@@ -125,12 +125,12 @@ void GUIManager::showWatchVideoToGoon() {
 void GUIManager::hideWatchVideoToGoon(bool wantGameOver) {
     StartCoroutine(DOFadeOut(watchVideoBackgroundOverlay));
     StartCoroutine(HideWatchVideoPanel());
-    if (wantGameOver && TavrinGameManager::instance)
+    if (wantGameOver)
         StartCoroutine(TavrinGameManager::instance->DontWatchVideoAndWantGameOver(0));
 }
 
 Routine GUIManager::ShowWatchVideoPanel() {
-    if (TavrinGameManager::instance) TavrinGameManager::instance->gameState = TavrinGameManager::GameState::gameover;
+    TavrinGameManager::instance->gameState = TavrinGameManager::GameState::gameover;
     GameStateSerializer::SetHasToResumeGameState(false);
     if (watchVideoBg) watchVideoBg->anchoredPosition = kPanelOffRight.xy();
     co_await WaitForSeconds(kPanelWaitSeconds);

@@ -58,7 +58,7 @@ void GameOverGUI::OnGetCoinButtonClick() {
 
 void GameOverGUI::OnBallShopClick() {
     Deactivate();
-    if (GUIManager::instance) GUIManager::instance->ShowShopGUI();
+    GUIManager::instance->ShowShopGUI();
 }
 
 void GameOverGUI::OnShareButtonClick() {

@@ -30,7 +30,7 @@ void HighscorePopup::PopUp() {
     // The first game on a device has no best worth celebrating.
     if (shown || !scores || scores->highScore <= 0 || scores->numberOfGames < 2) return;
     gameObject()->SetActive(true);
-    if (SoundsManager::instance) SoundsManager::instance->PlayNewHighscore();
+    SoundsManager::instance->PlayNewHighscore();
     StartCoroutine(DOPopUp());
     shown = true;
 }

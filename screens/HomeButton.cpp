@@ -11,6 +11,6 @@ void HomeButton::Describe(Fields& f) {
 }
 
 void HomeButton::OnClick() {
-    if (GUIManager::instance) GUIManager::instance->ShowMainMenuGUI();
+    GUIManager::instance->ShowMainMenuGUI();
     SceneManager::LoadScene(SceneManager::GetActiveSceneName());
 }

@@ -46,11 +46,11 @@ void InGameGUI::Awake() {
 }
 
 void InGameGUI::OnPauseButtonClick() {
-    if (GUIManager::instance) GUIManager::instance->ShowPauseGUI();
+    GUIManager::instance->ShowPauseGUI();
 }
 
 void InGameGUI::OnTutorialButtonClick() {
-    if (TutorialManager::instance) TutorialManager::instance->Show(0, 0);
+    TutorialManager::instance->Show(0, 0);
 }
 
 void InGameGUI::SetSortingOrder(int value) {

@@ -33,17 +33,17 @@ void MainMenuGUI::Update() {
 }
 
 void MainMenuGUI::Show() {
-    if (TavrinGameManager::instance) TavrinGameManager::instance->gameState = TavrinGameManager::GameState::menu;
+    TavrinGameManager::instance->gameState = TavrinGameManager::GameState::menu;
     gameObject()->SetActive(true);
 }
 
 void MainMenuGUI::Hide() { gameObject()->SetActive(false); }
 
 void MainMenuGUI::OnPlayButtonClick() {
-    if (TavrinGameManager::instance) TavrinGameManager::instance->StartAndResume();
+    TavrinGameManager::instance->StartAndResume();
 }
 
 void MainMenuGUI::OnShopButtonClick() {
     gameObject()->SetActive(false);
-    if (GUIManager::instance) GUIManager::instance->ShowShopGUI();
+    GUIManager::instance->ShowShopGUI();
 }

@@ -28,6 +28,6 @@ void RestartButton::OnClick() {
 void RestartButton::StartFreshGame() {
     GameStateSerializer::SetHasToResumeGameState(false);
     TavrinGameManager::instance->StartGame(false, false);
-    if (Grid::instance) Grid::instance->adsVideoWatchedTimes = 0;
+    Grid::instance->adsVideoWatchedTimes = 0;
     PrefsKeys::adsVideoWatchedTimes.Set(0);
 }

@@ -46,7 +46,7 @@ void WatchVideoToGoon::CloseAndGameOver() {
 void WatchVideoToGoon::OnEnable() { declined = false; }
 
 Routine WatchVideoToGoon::Show() {
-    if (TavrinGameManager::instance) TavrinGameManager::instance->gameState = TavrinGameManager::GameState::gameover;
+    TavrinGameManager::instance->gameState = TavrinGameManager::GameState::gameover;
     GameStateSerializer::SetHasToResumeGameState(false);
     gameObject()->SetActive(true);
     StartCoroutine(DOFadeIn(backgroundOverlay));
@@ -60,7 +60,7 @@ Routine WatchVideoToGoon::hide() {
     if (noMoreMovesTextRect) noMoreMovesTextRect->anchoredPosition = kMessageShown.xy();
     Coroutine hold = StartCoroutine(WaitAsLongAsSlide(kMessageShown.xy(), kMessageLeavesTo.xy(), VelocityChangeType::decrease, kMessageSlide));
     co_await hold;
-    if (GUIManager::instance) GUIManager::instance->hideWatchVideoToGoon(true);
+    GUIManager::instance->hideWatchVideoToGoon(true);
 }
 
 Routine WatchVideoToGoon::DOAnimateNoMoreMovesTextRect() {

@@ -19,7 +19,7 @@ void Show(GameObject* go, bool shown) {
 void SetText(Text* t, const std::string& s) {
     if (t) t->text = s;
 }
-ShopItem* Selected() { return ShopHandler::instance ? ShopHandler::instance->selectedItem.get() : nullptr; }
+ShopItem* Selected() { return ShopHandler::instance->selectedItem.get(); }
 }
 
 void ShopGUI::Describe(Fields& f) {
@@ -42,7 +42,7 @@ void ShopGUI::Start() {
 }
 
 void ShopGUI::Update() {
-    if (ScoreHandler::instance) SetText(specialPointsText, std::to_string(ScoreHandler::instance->specialPoints));
+    SetText(specialPointsText, std::to_string(ScoreHandler::instance->specialPoints));
     ShopItem* item = Selected();
     if (!item) return;
     SetText(selectedItemText, item->name());
@@ -56,19 +56,17 @@ void ShopGUI::Update() {
 
 void ShopGUI::onUnlockButtonClick() {
     ShopItem* item = Selected();
-    if (!item || !ScoreHandler::instance) return;
+    if (!item) return;
     if (ScoreHandler::instance->specialPoints >= item->price) item->Buy();
 }
 
 void ShopGUI::onPlayButtonClick() {
-    if (GUIManager::instance) GUIManager::instance->ShowMainMenuGUI();
-    if (ShopHandler::instance) {
-        ShopHandler::instance->Deactivate();
-        ShopHandler::instance->SetShopItemToUse(Selected());
-    }
+    GUIManager::instance->ShowMainMenuGUI();
+    ShopHandler::instance->Deactivate();
+    ShopHandler::instance->SetShopItemToUse(Selected());
 }
 
 void ShopGUI::OnBackButtonClick() {
-    if (GUIManager::instance) GUIManager::instance->ShowMainMenuGUI();
-    if (ShopHandler::instance) ShopHandler::instance->Deactivate();
+    GUIManager::instance->ShowMainMenuGUI();
+    ShopHandler::instance->Deactivate();
 }

@@ -36,13 +36,13 @@ constexpr float kSelectedScale = 3;
 // The shop screen starts inactive, so its own instance is only set once it has
 // been shown: the screen manager's reference finds it from the start.
 void ShowShopScreen(bool shown) {
-    ShopGUI* screen = GUIManager::instance && GUIManager::instance->shopGUI ? GUIManager::instance->shopGUI.get() : ShopGUI::instance.get();
+    ShopGUI* screen = GUIManager::instance->shopGUI ? GUIManager::instance->shopGUI.get() : ShopGUI::instance.get();
     if (screen) screen->gameObject()->SetActive(shown);
 }
 
 // The board must not see the fingers that scroll the strip.
 void SetBoardInput(bool on) {
-    if (InputHandler::instance) InputHandler::instance->SetEnabled(on);
+    InputHandler::instance->SetEnabled(on);
 }
 }
 
@@ -56,15 +56,15 @@ void ShopHandler::Awake() { instance = this; }
 
 void ShopHandler::Activate() {
     ShowShopScreen(true);
-    if (ShopCamera::instance) ShopCamera::instance->CameraActive(true);
-    if (ScrollHandler::instance) ScrollHandler::instance->SetEnabled(true);
+    ShopCamera::instance->CameraActive(true);
+    ScrollHandler::instance->SetEnabled(true);
     SetBoardInput(false);
     open = true;
 }
 
 void ShopHandler::Deactivate() {
-    if (ShopCamera::instance) ShopCamera::instance->CameraActive(false);
-    if (ScrollHandler::instance) ScrollHandler::instance->SetEnabled(false);
+    ShopCamera::instance->CameraActive(false);
+    ScrollHandler::instance->SetEnabled(false);
     ShowShopScreen(false);
     SetBoardInput(true);
     open = false;
@@ -75,7 +75,7 @@ void ShopHandler::Start() {
     shopItems.clear();
     for (ShopItem* item : GetShopItems()) shopItems.push_back(item);
     Input::SetMultiTouchEnabled(false);
-    if (ShopCamera::instance && ShopCamera::instance->currentCamera) {
+    if (ShopCamera::instance->currentCamera) {
         Camera* cam = ShopCamera::instance->currentCamera;
         centerScreen = cam->ScreenToWorldPoint(Vector3((float)(Screen::width() / 2), (float)(Screen::height() / 2), cam->nearClipPlane));
         centerScreen.x += cam->transform()->localPosition.x;
@@ -87,10 +87,9 @@ void ShopHandler::Start() {
 // The strip moves only while the shop is open: closed, the last scroll values
 // would otherwise carry it off with every finger of a game.
 void ShopHandler::Update() {
-    if (!open || !ShopItemContainer::instance) return;
+    if (!open) return;
     if (PrimaryPointer::WentDown()) resizeAllItems();
     ScrollHandler* scroll = ScrollHandler::instance;
-    if (!scroll) return;
     if (PrimaryPointer::IsHeld()) {
         MoveContainer(scroll->positionVariation);
         return;
@@ -125,7 +124,6 @@ std::vector<ShopItem*> ShopHandler::GetShopItems() {
 }
 
 void ShopHandler::SpawnShopItems(const std::vector<Ref<ShopItem>>& items) {
-    if (!ShopItemContainer::instance) return;
     Vector3 at = ShopItemContainer::instance->transform()->position();
     float previousHalfWidth = 0;
     for (size_t i = 0; i < items.size(); ++i) {
@@ -184,7 +182,7 @@ void ShopHandler::UnlockShopItem(ShopItem* item) {
     auto bought = GetBoughtItemsNames();
     if (std::find(bought.begin(), bought.end(), item->name()) == bought.end())
         PrefsKeys::boughtShopItems.Set(PrefsKeys::boughtShopItems.Get() + item->name() + ",");
-    if (ScoreHandler::instance) ScoreHandler::instance->removeSpecialPoints(item->price);
+    ScoreHandler::instance->removeSpecialPoints(item->price);
 }
 
 void ShopHandler::SetShopItemToUse(ShopItem* shopItem) {

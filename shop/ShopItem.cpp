@@ -34,5 +34,5 @@ void ShopItem::Start() {
 void ShopItem::Buy() {
     unlocked = true;
     if (sprite) sprite->color = Color::white();
-    if (ShopHandler::instance) ShopHandler::instance->UnlockShopItem(this);
+    ShopHandler::instance->UnlockShopItem(this);
 }

@@ -24,7 +24,7 @@ constexpr float kCompletionDelay = 1.0f;   // seconds from the last drop to the 
 
 CAdMobManager* Ads() { return CAdMobManager::s_oAdMobManager; }
 
-InGameGUI* HeadsUpDisplay() { return GUIManager::instance ? GUIManager::instance->inGameGUI.get() : nullptr; }
+InGameGUI* HeadsUpDisplay() { return GUIManager::instance->inGameGUI.get(); }
 }  // namespace
 
 void TutorialManager::Describe(Fields& f) {

@@ -22,12 +22,12 @@ void TutorialManagerCanvas::Awake() {
 }
 
 void TutorialManagerCanvas::OnNextStepButtonClick() {
-    if (TutorialManager::instance) TutorialManager::instance->ShowNextTutorial();
+    TutorialManager::instance->ShowNextTutorial();
     ActivateOnCompletedElements(false, nullptr);
 }
 
 void TutorialManagerCanvas::OnSkipButtonClick() {
-    if (TutorialManager::instance) TutorialManager::instance->EndTutorial();
+    TutorialManager::instance->EndTutorial();
 }
 
 void TutorialManagerCanvas::ActivateOnCompletedElements(bool value, const TutorialSettings* tutorial) {

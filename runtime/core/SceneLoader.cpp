@@ -196,6 +196,32 @@ private:
     static inline const Json kNoFields = Json::object();
 };
 
+// The scene's "requires" list: the component types its code uses without
+// asking whether they are there. Read before anything is built, so a fault
+// in the list itself costs nothing.
+std::vector<std::string> RequiredTypes(const Json& scene, const std::string& file) {
+    std::vector<std::string> types;
+    if (!scene.contains("requires")) return types;
+    const Json& list = scene["requires"];
+    if (!list.is_array()) throw SceneFileError(file + ": \"requires\" must be a list of component types");
+    for (const Json& entry : list) {
+        if (!entry.is_string()) throw SceneFileError(file + ": \"requires\" must be a list of component types");
+        std::string type = entry.get<std::string>();
+        if (!ComponentRegistry::Find(type)) throw SceneFileError(file + ": requires " + type + ", an unknown component type");
+        types.push_back(std::move(type));
+    }
+    return types;
+}
+
+// Whether a component of the type sits on an active object of the built
+// scene, so that its Awake will run with the others.
+bool HoldsActiveComponent(const std::vector<GameObject*>& roots, const std::string& type) {
+    for (GameObject* root : roots)
+        for (Component* c : root->GetComponentsInChildren<Component>(false))
+            if (type == c->TypeName()) return true;
+    return false;
+}
+
 Json ReadJsonFile(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw SceneFileError(file + ": cannot open the file");
@@ -204,12 +230,19 @@ Json ReadJsonFile(const std::string& file) {
     return SceneLoader::ParseJson(ss.str(), file);
 }
 
-std::vector<GameObject*> BuildRoots(const Json& list, const std::string& file, bool asTemplate) {
+// The required types are checked once the trees are in place, before their
+// settings (which may point at the missing one) and before any Awake: a
+// scene that lacks one runs none of its code.
+std::vector<GameObject*> BuildRoots(const Json& list, const std::string& file, bool asTemplate,
+                                    const std::vector<std::string>& required = {}) {
     Builder b(file);
     std::vector<GameObject*> roots;
     World::BeginBuild();
     try {
         for (auto& e : list) roots.push_back(b.Build(e, nullptr, ""));
+        for (const std::string& type : required)
+            if (!HoldsActiveComponent(roots, type))
+                throw SceneFileError(file + ": the scene requires a " + type + " on an active object, and has none");
         FileContext ctx;
         ctx.roots = &roots;
         b.LoadAllFields(ctx);
@@ -245,7 +278,7 @@ std::vector<GameObject*> SceneLoader::LoadSceneFile(const std::string& file) {
 std::vector<GameObject*> SceneLoader::LoadSceneJson(const Json& scene, const std::string& file) {
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())
         throw SceneFileError(file + ": a scene file needs an \"objects\" list");
-    return BuildRoots(scene["objects"], file, false);
+    return BuildRoots(scene["objects"], file, false, RequiredTypes(scene, file));
 }
 
 GameObject* SceneLoader::LoadTemplateFile(const std::string& file) {

@@ -6,7 +6,12 @@
 //     "rotation": 0, "template": "Tetrimos/Square x1",          (optional)
 //     "components": [ { "type": "Grid", "enabled": true, "fields": { ... } } ],
 //     "children": [ ... ] }
-// A scene file is { "objects": [ entries ] }; a template file is one entry.
+// A scene file is { "requires": [ types ], "objects": [ entries ] }; a template
+// file is one entry. "requires" (optional) names the component types the
+// scene's code reaches without asking whether they exist: each must sit on an
+// active object of the built scene (templates included), or the load fails
+// with the missing type named before any Awake of the scene has run, and the
+// scene's objects are taken down again.
 // References in fields: "@Path/To/Object" or "@Path/To/Object:Type" (paths
 // from the file's own roots), "res:Tetrimos/Square x1" (a template).
 // Any fault throws SceneFileError naming file, object, component and field.

@@ -6,11 +6,15 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "runtime/audio/Audio.h"
+#include "app/web/PageSeed.h"
 #include "runtime/core/Application.h"
 #include "runtime/core/Fatal.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Random.h"
 #include "runtime/core/Resources.h"
 #include "runtime/core/SceneManager.h"
 #include "runtime/core/Time.h"
@@ -54,7 +58,18 @@ bool InstallBackends() {
     return true;
 }
 
+// The page deals from the clock, unless its address asks for a repeatable
+// game (?seed=N), which then derives all its randomness from that seed.
+void SeedTheDeal() {
+    std::optional<uint64_t> seed = PageSeed::FromAddress();
+    if (!seed) return;
+    Random::InitState(*seed);
+    Random::SetDeterministicBase(*seed);
+    Debug::Log("blockpuzzle: dealing from seed " + std::to_string(*seed));
+}
+
 int Start() {
+    SeedTheDeal();
     Resources::SetAssetsDir("/assets");
     Application::SetPersistentDataPath(UserDataFolder::Default());
     if (!InstallBackends()) {

@@ -7,6 +7,7 @@ import puppeteer from 'puppeteer-core';
 
 const [url, shots] = process.argv.slice(2);
 const storageKey = 'blockpuzzle:prefs';
+const seed = 2;   // a hand whose middle piece has four blocks: plain to see on the board
 const logical = {w: 720, h: 1280};
 const fail = (message) => { console.error('FAIL: ' + message); process.exitCode = 1; throw new Error(message); };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -47,16 +48,22 @@ try {
     return n / (a.length / 4);
   };
 
+  // An address whose seed is no number deals from the clock and says so; a
+  // good one deals the same hand on every run, so the drag below is repeatable.
   const started = Date.now();
-  await page.goto(url);
+  await page.goto(`${url}?seed=12%20OR%201`);
+  await waitForLog('dealing from the clock');
   await page.evaluate((k) => localStorage.setItem(k, JSON.stringify({values: {TUTORIALCOMPLETED: {int: 1}}, scores: []})), storageKey);
   logs = [];
-  await page.reload();
+  await page.goto(`${url}?seed=${seed}`);
+  await waitForLog(`dealing from seed ${seed}`);
   await waitForLog('Scene "Game" loaded');
   console.log(`page load to the game's scene: ${Date.now() - started} ms (two loads)`);
   await sleep(1500);   // the hand's deal animation
 
-  const from = await toPage(360, 1010), to = await toPage(360, 640);
+  // The middle piece to the lower part of the board: a tall piece, lifted above
+  // the finger while it is dragged, still lands inside the board.
+  const from = await toPage(360, 1010), to = await toPage(360, 800);
   const emptyBoard = await boardPixels();
   await page.screenshot({path: `${shots}/game_start.png`});
   await page.touchscreen.touchStart(from.x, from.y);

@@ -15,7 +15,7 @@ serve=1
 
 sudo_if_needed() { if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi; }
 
-packages=(emscripten chromium node-acorn libstb-dev fonts-dejavu-core nlohmann-json3-dev dpkg-dev python3)
+packages=(emscripten chromium node-acorn libstb-dev fonts-dejavu-core nlohmann-json3-dev dpkg-dev python3 vorbis-tools)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -65,8 +65,21 @@ echo "== the game for WebAssembly"
 emcmake cmake -S runtime/web -B "$out/obj" -DCMAKE_BUILD_TYPE=Release \
       -DBOX2D_SOURCE="$box2d_src" -DBOX2D_LIBRARY="$box2d_lib" >/dev/null
 cmake --build "$out/obj" -j8
-cp runtime/web/index.html "$out"/obj/game.{js,wasm,data,worker.js} "$out/"
-echo "== the page: $out/index.html ($(du -k "$out/game.wasm" | cut -f1) KB of WebAssembly)"
+cp runtime/web/index.html "$out"/obj/game.{js,wasm,worker.js} "$out/"
+
+# The page's own copy of the assets, packed small for its download: no program
+# icons, and the sounds as Ogg Vorbis (the page's audio decodes them).
+echo "== the page's assets"
+stage=$out/assets
+rm -rf "$stage" && mkdir -p "$stage"
+cp -r assets/. "$stage/" && rm -rf "$stage/icons"
+for wav in "$stage"/Resources/Sounds/*.wav; do
+  oggenc --quiet --quality=4 --output="${wav%.wav}.ogg" "$wav" && rm "$wav"
+done
+font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+python3 /usr/share/emscripten/tools/file_packager.py "$out/game.data" --preload "$stage@/assets" "$font@$font" \
+        --js-output="$out/assets.js" 2>&1 >/dev/null | { grep -v FORCE_FILESYSTEM >&2 || true; }   # the game links with it
+echo "== the page: $out/index.html ($(du -k "$out/game.wasm" | cut -f1) KB of WebAssembly, $(du -k "$out/game.data" | cut -f1) KB of assets)"
 
 if ((serve)); then
   port=${WEB_PORT:-8080}

@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "runtime/audio/Audio.h"
 #include "app/web/PageSeed.h"
 #include "runtime/core/Application.h"
 #include "runtime/core/Fatal.h"
@@ -25,6 +24,7 @@
 #include "runtime/render/Renderer.h"
 #include "runtime/system/UserDataFolder.h"
 #include "runtime/ui/EventSystem.h"
+#include "runtime/web/OpenAlAudioDevice.h"
 #include "runtime/window/Window.h"
 
 namespace {
@@ -47,13 +47,25 @@ void Frame() {
     }
 }
 
+// A hidden tab holds the game still: no frames run until it is shown again,
+// and then the game goes on from where it was (one ordinary step, no leap).
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+    if (e->hidden) {
+        emscripten_pause_main_loop();
+    } else {
+        lastFrameMs = 0;
+        emscripten_resume_main_loop();
+    }
+    return EM_FALSE;
+}
+
 bool InstallBackends() {
     if (!Window::Open()) return false;
     if (!Renderer::Install(false)) return false;
     Engine::SetRenderEveryFrame(true);
     EventSystem::Install();
     Physics2D::Install();
-    Audio::Install(true);   // silent until the browser's audio device lands
+    OpenAlAudioDevice::Install();   // plays from the player's first touch on
     Platform::InstallDesktop(Application::persistentDataPath());
     return true;
 }
@@ -85,6 +97,7 @@ int Start() {
     }
     // 0: the browser's own frame rate, through its animation frames.
     emscripten_set_main_loop(Frame, 0, false);
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
     return 0;
 }
 }  // namespace

@@ -97,6 +97,12 @@ void Audio::Install(bool headless) {
     });
 }
 
+void Audio::InstallDevice(std::unique_ptr<AudioDevice> device) {
+    AddModuleOnce();
+    Use(std::move(device), false);
+    Debug::Log("Audio: " + State().device->Name());
+}
+
 bool Audio::isSilent() { return A().silent; }
 std::string Audio::deviceName() { return A().device->Name(); }
 

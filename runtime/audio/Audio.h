@@ -8,6 +8,8 @@
 //                       Also adds the audio module to the frame (its Shutdown
 //                       closes the device). Installing again switches devices:
 //                       sounds of the old device stop.
+//   InstallDevice(d)    makes a device the backend opened itself the one in use (the
+//                       browser's, which opens on the main thread); adds the module too
 //   isSilent()          true while the silent device is in use
 //   deviceName()        "silent" or "SDL_mixer (<driver>)"
 //   Uninstall()         closes the device; the silent device takes over
@@ -19,6 +21,7 @@
 //                               then the clip is left to its first play
 //   ReleaseClip(clip)           frees the clip's decoded sound
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class AudioDevice;
@@ -27,6 +30,7 @@ class AudioClip;
 class Audio {
 public:
     static void Install(bool headless);
+    static void InstallDevice(std::unique_ptr<AudioDevice> device);
     static bool isSilent();
     static std::string deviceName();
     static void Uninstall();

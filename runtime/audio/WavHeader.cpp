@@ -46,6 +46,7 @@ std::optional<WavHeader> WavHeader::Read(const std::string& file, std::string* e
             if (!haveFormat) return Fail(error, "sound data comes before its format");
             // Writers that stream leave the size unknown (0xFFFFFFFF): the rest of the file counts.
             h.dataBytes = std::min(size, fileSize - body);
+            h.dataOffset = body;
             if (h.channels <= 0 || h.byteRate <= 0) return Fail(error, "the format names no channels or no rate");
             return h;
         }

@@ -15,6 +15,7 @@ struct WavHeader {
     int byteRate = 0;        // bytes per second, as the file states it
     int bitsPerSample = 0;
     uint64_t dataBytes = 0;  // sound data present in the file
+    uint64_t dataOffset = 0; // where that data starts in the file
 
     double seconds() const { return byteRate > 0 ? (double)dataBytes / byteRate : 0.0; }
     static std::optional<WavHeader> Read(const std::string& file, std::string* error);

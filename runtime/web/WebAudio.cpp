@@ -1,9 +1,10 @@
-// Sound in the browser: not built yet. The page plays silently, and the
-// audio module says why in the log, as it does on a desktop with no device.
+// The page's sound is OpenAlAudioDevice, which the page's entry installs on
+// the main thread (Web Audio lives there). The desktop's way in, opening
+// SDL_mixer on a thread of its own, finds no device in the browser.
 #include "runtime/backend/desktop/MixerAudioDevice.h"
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
-    if (error) *error = "no sound device in the browser build yet";
+    if (error) *error = "the browser's sound is OpenAL, installed by the page";
     return nullptr;
 }
 

@@ -5,7 +5,7 @@
 // tab stays sharp. Touch fingers become fingers 1, 2, ... (by the browser's
 // touch identifiers), the primary mouse button is finger 0, keys go in by
 // their lower-case names. A page has no placement and no full-screen toggle
-// of the game's own: those calls do nothing.
+// of the game's own: those calls do nothing. A hidden tab cancels held fingers.
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -97,6 +97,17 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
     return EM_TRUE;
 }
 
+// A hidden tab may never hear of the fingers' release: they are cancelled,
+// so nothing stays held (and no click fires) behind the player's back.
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+    if (!e->hidden) return EM_FALSE;
+    if (S().mouseHeld) Input::QueueFingerCancel(0);
+    S().mouseHeld = false;
+    for (auto& [identifier, id] : S().fingers) Input::QueueFingerCancel(id);
+    S().fingers.clear();
+    return EM_FALSE;
+}
+
 EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void*) {
     std::string name = e->key;
     if (name == " ") name = "space";
@@ -135,6 +146,7 @@ bool Window::Open(const std::string&, int, int) {
     emscripten_set_touchend_callback(kCanvas, nullptr, EM_TRUE, OnTouch);
     emscripten_set_touchcancel_callback(kCanvas, nullptr, EM_TRUE, OnTouch);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnKey);
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
     Engine::AddModule(&module);
     return true;
 }

@@ -32,6 +32,11 @@ TEST_F(WavClips, AClipKnowsItsLengthFromTheFileHeader) {
         EXPECT_EQ(clip->frequency, c.tone.rate);
         EXPECT_EQ(clip->channels, c.tone.channels);
         EXPECT_EQ(clip->name(), path.substr(7));
+        // The data is the file's last chunk: where it starts plus its size is the file's end.
+        std::filesystem::path file = assets.root / "Resources" / (path + ".wav");
+        auto header = WavHeader::Read(file.string(), nullptr);
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->dataOffset + header->dataBytes, std::filesystem::file_size(file));
     }
 }
 

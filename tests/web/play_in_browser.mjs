@@ -12,6 +12,7 @@ const logical = {w: 720, h: 1280};
 const fail = (message) => { console.error('FAIL: ' + message); process.exitCode = 1; throw new Error(message); };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// Chromium's own rule, as on a phone: the page's sound starts once the player has touched it.
 const args = ['--use-gl=swiftshader', '--enable-unsafe-swiftshader'];
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');   // chromium refuses root otherwise
 const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args});
@@ -64,6 +65,9 @@ try {
   // The middle piece to the lower part of the board: a tall piece, lifted above
   // the finger while it is dragged, still lands inside the board.
   const from = await toPage(360, 1010), to = await toPage(360, 800);
+  const audioStates = () => page.evaluate(() => Object.values(AL.contexts).map((c) => c.audioCtx.state));
+  if (!logs.some((l) => l.includes('Audio: OpenAL (Web Audio)'))) fail(`the page has no OpenAL sound:\n${logs.join('\n')}`);
+  if ((await audioStates()).join() !== 'suspended') fail(`the page's sound is ${await audioStates()} before any touch`);
   const emptyBoard = await boardPixels();
   await page.screenshot({path: `${shots}/game_start.png`});
   await page.touchscreen.touchStart(from.x, from.y);
@@ -75,15 +79,47 @@ try {
   await page.touchscreen.touchEnd();
   await sleep(800);
   await waitForLog('GAME CAN CONTINUE');
+  if ((await audioStates()).join() !== 'running') fail(`the page's sound is ${await audioStates()} after a touch`);
+  // Something sounds: the music, which loops, at least (0x1012 is OpenAL's "playing").
+  const playing = await page.evaluate(() => Object.values(AL.contexts).flatMap((c) => Object.values(c.sources))
+    .filter((s) => s.state === 0x1012).map((s) => ({looping: s.looping, seconds: s.bufQueue[0].audioBuf?.duration ?? 0})));
+  if (!playing.some((s) => s.looping && s.seconds > 5)) fail(`no music playing after a touch: ${JSON.stringify(playing)}`);
+  console.log(`sound running after the first touch; voices playing: ${playing.length}`);
 
-  const values = await stored();
-  const score = values.LAST_SCORE?.int ?? 0;
+  let values = await stored();
+  let score = values.LAST_SCORE?.int ?? 0;
   if (score < 1) fail(`score ${score} in the page's storage after a drop`);
   if (!values.LAST_GRID_STATE?.string) fail('no saved board in the page\'s storage');
   await page.screenshot({path: `${shots}/game_in_progress.png`});
   const placed = await boardPixels();
   if (changed(placed, emptyBoard) < 0.015) fail(`the board still looks empty after the drop (${changed(placed, emptyBoard)} changed)`);
   console.log(`touch drop accepted, score ${score}; ${Math.round(changed(placed, emptyBoard) * 100)}% of the board's pixels changed`);
+
+  // A tab hidden while a piece is held lets go of the finger, as the desktop
+  // window does when it loses the focus: the game takes that as the piece's
+  // release where it is, at once when the tab is back, not at the finger's
+  // later lift. Hidden, the page's sound holds still.
+  const held = await toPage(600, 1010), over = await toPage(300, 640);
+  await page.touchscreen.touchStart(held.x, held.y);
+  for (let i = 1; i <= 10; ++i) { await page.touchscreen.touchMove(held.x + (over.x - held.x) * i / 10, held.y + (over.y - held.y) * i / 10); await sleep(30); }
+  await sleep(200);
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await sleep(300);
+  if (await page.evaluate(() => document.visibilityState) !== 'hidden') fail('the game\'s tab is not hidden behind another');
+  if ((await audioStates()).join() !== 'suspended') fail(`the page's sound is ${await audioStates()} in a hidden tab`);
+  await page.bringToFront();
+  await other.close();
+  await sleep(800);
+  const letGo = (await stored()).LAST_SCORE?.int ?? 0;
+  if (letGo <= score) fail(`the piece held while the tab was hidden is still held when it is back (score ${letGo})`);
+  await page.touchscreen.touchEnd();
+  await sleep(500);
+  if ((await stored()).LAST_SCORE?.int !== letGo) fail('the finger lifted after the tab came back counted again');
+  if ((await audioStates()).join() !== 'running') fail(`the page's sound is ${await audioStates()} back in front`);
+  console.log(`a hidden tab let go of the held piece (score ${letGo}) and paused the sound`);
+  score = letGo;
+  values = await stored();
 
   logs = [];
   await page.reload();

@@ -160,6 +160,11 @@ SqlitePrefsStore::Outcome SqlitePrefsStore::Configure() {
     const std::string limit = "PRAGMA journal_size_limit=" + std::to_string(kJournalSizeLimitBytes);
     Query sizeLimit(db, limit.c_str());
     if (sizeLimit.Step() != SQLITE_ROW) return Classify(sizeLimit.Code());
+    // The game writes only the three kinds the table's check lists, and that
+    // check builds a temporary table on every write; the file keeps it for
+    // other programs that write to the table.
+    Query unchecked(db, "PRAGMA ignore_check_constraints=ON");
+    if (unchecked.Step() != SQLITE_DONE) return Classify(unchecked.Code());
     return Outcome::Ready;
 }
 

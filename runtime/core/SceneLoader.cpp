@@ -258,17 +258,51 @@ std::vector<GameObject*> BuildRoots(const Json& list, const std::string& file, b
 }
 }  // namespace
 
-Json SceneLoader::ParseJson(const std::string& text, const std::string& file) {
-    auto limitDepth = [&file](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxJsonDepth)
+namespace {
+// Builds the document as Json::parse does, and refuses anything inside more
+// than kMaxJsonDepth open lists and objects. (A parse callback would do the
+// same at a cost on every value, which a scene file has tens of thousands of.)
+class DepthLimitedBuilder {
+public:
+    DepthLimitedBuilder(Json& result, const std::string& file) : dom(result, true), file(file) {}
+    bool null() { return Inside() && dom.null(); }
+    bool boolean(bool v) { return Inside() && dom.boolean(v); }
+    bool number_integer(Json::number_integer_t v) { return Inside() && dom.number_integer(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Inside() && dom.number_unsigned(v); }
+    bool number_float(Json::number_float_t v, const std::string& s) { return Inside() && dom.number_float(v, s); }
+    bool string(std::string& v) { return Inside() && dom.string(v); }
+    bool binary(Json::binary_t& v) { return Inside() && dom.binary(v); }
+    bool key(std::string& v) { return Inside() && dom.key(v); }
+    bool start_object(std::size_t n) { return Inside() && (++open, dom.start_object(n)); }
+    bool start_array(std::size_t n) { return Inside() && (++open, dom.start_array(n)); }
+    bool end_object() { return --open, dom.end_object(); }
+    bool end_array() { return --open, dom.end_array(); }
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& e) {
+        return dom.parse_error(position, token, e);
+    }
+
+private:
+    bool Inside() const {
+        if (open > kMaxJsonDepth)
             throw SceneFileError(file + ": values are nested more than " + std::to_string(kMaxJsonDepth) + " deep");
         return true;
-    };
+    }
+    nlohmann::detail::json_sax_dom_parser<Json> dom;
+    const std::string& file;
+    int open = 0;
+};
+}  // namespace
+
+Json SceneLoader::ParseJson(const std::string& text, const std::string& file) {
+    Json result;
+    DepthLimitedBuilder builder(result, file);
     try {
-        return Json::parse(text, limitDepth);
+        Json::sax_parse(text, &builder);
     } catch (const nlohmann::json::exception& e) {   // a parse error, or a number past any double
         throw SceneFileError(file + ": not valid JSON (" + e.what() + ")");
     }
+    return result;
 }
 
 std::vector<GameObject*> SceneLoader::LoadSceneFile(const std::string& file) {

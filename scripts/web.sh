@@ -62,7 +62,7 @@ fi
 echo "== Box2D: $box2d_lib"
 
 echo "== the game for WebAssembly"
-emcmake cmake -S runtime/web -B "$out/obj" -DCMAKE_BUILD_TYPE=Release \
+emcmake cmake -S . -B "$out/obj" -DBLOCKPUZZLE_BACKEND=web -DCMAKE_BUILD_TYPE=Release \
       -DBOX2D_SOURCE="$box2d_src" -DBOX2D_LIBRARY="$box2d_lib" >/dev/null
 cmake --build "$out/obj" -j8
 cp runtime/web/index.html "$out"/obj/game.{js,wasm,worker.js} "$out/"

@@ -6,8 +6,9 @@
 #include <memory>
 
 #include "runtime/audio/AudioClip.h"
-#include "runtime/backend/desktop/MixerAudioDevice.h"
+#include "runtime/audio/AudioDevice.h"
 #include "runtime/audio/SilentAudioDevice.h"
+#include "runtime/backend/Backend.h"
 #include "runtime/core/Log.h"
 #include "runtime/engine/Engine.h"
 
@@ -30,7 +31,7 @@ AudioState& State() {
 // first use of sound waits for it, so every sound plays on the device the
 // game would have had from the start; until then nothing else does.
 struct OpeningMixer {
-    std::unique_ptr<MixerAudioDevice> device;
+    std::unique_ptr<AudioDevice> device;
     std::string error;
 };
 std::future<OpeningMixer>& Opening() {
@@ -91,8 +92,8 @@ void Audio::Install(bool headless) {
     if (!A().silent) return;
     Opening() = std::async(std::launch::async, [] {
         OpeningMixer opened;
-        opened.device = MixerAudioDevice::Open(&opened.error);
-        MixerAudioDevice::ReleaseThreadState();
+        opened.device = Backend::OpenAudioDevice(&opened.error);
+        Backend::ReleaseAudioThread();
         return opened;
     });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Audio: the sound output behind AudioSource, AudioClip and AudioListener.
-//   Install(headless)   headless: the silent device, no SDL audio at all.
-//                       Otherwise SDL_mixer, opened on a thread so no frame waits for
+//   Install(headless)   headless: the silent device, no sound card at all.
+//                       Otherwise the backend's sound card (Backend::OpenAudioDevice:
+//                       SDL_mixer on the desktop), opened on a thread so no frame waits for
 //                       it: it comes in at the end of the first frame after it opened,
 //                       and the first use of sound before then waits for it. When no sound device
 //                       opens, a log line and the silent device (never a failure).

@@ -1,5 +1,6 @@
 #pragma once
-// AudioDevice: where sounds go. Private to runtime/audio; game code uses
+// AudioDevice: where sounds go. Private to runtime/audio and the backends
+// (Backend::OpenAudioDevice makes the sound card's); game code uses
 // AudioSource and AudioListener.
 //   LoadChunk(file) / FreeChunk(chunk)   a decoded clip; the silent device decodes nothing (null)
 //   Play(chunk, seconds, loop, volume)   a voice id, 0 when it could not start

@@ -2,10 +2,8 @@
 
 #include <memory>
 
-#include "runtime/backend/desktop/DesktopDialogs.h"
-#include "runtime/platform/DesktopGameServices.h"
-#include "runtime/backend/desktop/DesktopShare.h"
-#include "runtime/backend/desktop/DesktopUrlOpener.h"
+#include "runtime/backend/Backend.h"
+#include "runtime/platform/PlatformFacilities.h"
 #include "runtime/platform/ScriptedAds.h"
 #include "runtime/platform/ScriptedDialogs.h"
 #include "runtime/platform/ScriptedGameServices.h"
@@ -13,13 +11,7 @@
 #include "runtime/platform/ScriptedUrlOpener.h"
 
 namespace {
-struct Facilities {
-    std::unique_ptr<AdsSdk> ads;
-    std::unique_ptr<GameServices> gameServices;
-    std::unique_ptr<NativeDialogs> dialogs;
-    std::unique_ptr<Share> share;
-    std::unique_ptr<UrlOpener> urls;
-};
+using Facilities = PlatformFacilities;
 
 Facilities installed;
 
@@ -47,9 +39,7 @@ void Platform::InstallScripted() {
 }
 
 void Platform::InstallDesktop(const std::string& dataDir, const HouseAdsSettings& houseAds) {
-    Install({std::make_unique<HouseAds>(houseAds), std::make_unique<DesktopGameServices>(),
-             std::make_unique<DesktopDialogs>(), std::make_unique<DesktopShare>(dataDir),
-             std::make_unique<DesktopUrlOpener>()});
+    Install(Backend::MakePlatformFacilities(dataDir, houseAds));
 }
 
 void Platform::InstallAds(std::unique_ptr<AdsSdk> sdk) {

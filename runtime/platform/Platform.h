@@ -9,9 +9,10 @@
 //   urls()                  the URL opener
 // Installing
 //   InstallScripted()       scripted facilities for headless runs and tests (fresh records)
-//   InstallDesktop(dataDir, houseAds)   the house adverts (HouseAds), local game services with
-//                           their leaderboard screen, SDL dialogs, URL opener and a share
-//                           that saves to dataDir
+//   InstallDesktop(dataDir, houseAds)   the backend's facilities for a player's machine
+//                           (Backend::MakePlatformFacilities): the house adverts (HouseAds),
+//                           local game services with their leaderboard screen, the backend's
+//                           dialogs, URL opener and a share that saves to dataDir
 //   InstallAds(sdk)         another ads SDK in place of the installed one (tests)
 // Script control (nullptr when the installed facility is not the scripted one)
 //   scriptedAds()  scriptedGameServices()  scriptedDialogs()

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "runtime/backend/Backend.h"
 #include "runtime/core/Log.h"
 #include "runtime/prefs/PrefsStore.h"
 
@@ -71,7 +72,7 @@ void LoadCache(PrefsState& s) {
 
 bool OpenLocked(PrefsState& s, const std::string& path) {
     s.opened = true;
-    s.store = MakePrefsStore();
+    s.store = Backend::MakePrefsStore();
     s.path = path;
     if (s.store->Open(path, kLaunchLockWaitMs)) {
         LoadCache(s);
@@ -93,7 +94,7 @@ bool OpenLocked(PrefsState& s, const std::string& path) {
 void TryReopen(PrefsState& s) {
     if (--s.savesUntilReopen > 0) return;
     s.savesUntilReopen = kReopenEverySaves;
-    auto store = MakePrefsStore();
+    auto store = Backend::MakePrefsStore();
     if (!store->Open(s.pendingPath, PrefsStore::kFrameLockWaitMs)) return;
     for (auto& [key, value] : store->LoadAll())
         if (!s.unsavedDeleteAll && !s.unsavedKeys.contains(key)) s.cache[key] = std::move(value);

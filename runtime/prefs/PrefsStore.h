@@ -1,7 +1,7 @@
 #pragma once
-// PrefsStore: where PlayerPrefs keeps its values between runs. The desktop
-// build stores them in SQLite; a browser build supplies another store and
-// links its own MakePrefsStore(), and PlayerPrefs does not change.
+// PrefsStore: where PlayerPrefs keeps its values between runs, made by
+// Backend::MakePrefsStore (SQLite on the desktop, the page's storage in a
+// browser); PlayerPrefs does not change with it.
 //
 //   Open(path, lockWaitMs)      lockWaitMs: how long opening may wait for another
 //                               program's lock on the file; once open, a write
@@ -47,6 +47,3 @@ public:
     virtual std::vector<ScoreRecord> LoadScores() = 0;
     virtual bool PutScore(const ScoreRecord& record) = 0;
 };
-
-// The store of this build.
-std::unique_ptr<PrefsStore> MakePrefsStore();

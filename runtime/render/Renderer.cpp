@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/backend/Backend.h"
 #include "runtime/core/Log.h"
 #include "runtime/engine/Engine.h"
 #include "runtime/render/Camera.h"
@@ -12,7 +13,6 @@
 #include "runtime/render/RenderDevice.h"
 #include "runtime/render/RenderTexture.h"
 #include "runtime/render/Screen.h"
-#include "runtime/backend/desktop/SdlRenderDevice.h"
 #include "runtime/render/SpritePass.h"
 #include "runtime/system/FrameTimeLog.h"
 #include "runtime/ui/CanvasPass.h"
@@ -46,7 +46,7 @@ void DropDevice() {
 
 bool MakeMemoryDevice() {
     DropDevice();
-    S().device = SdlRenderDevice::CreateSoftware(Screen::width(), Screen::height());
+    S().device = Backend::MakeMemoryRenderDevice(Screen::width(), Screen::height());
     S().deviceW = Screen::width(), S().deviceH = Screen::height();
     S().headless = true;
     RenderDevice::SetCurrent(S().device.get());
@@ -111,7 +111,7 @@ bool Renderer::Install(bool headless) {
     bool made = false;
     if (!headless) {
         DropDevice();
-        S().device = SdlRenderDevice::CreateForWindow(Window::NativeRenderer());
+        S().device = Window::MakeRenderDevice();
         S().headless = false;
         RenderDevice::SetCurrent(S().device.get());
         made = S().device != nullptr;

@@ -5,7 +5,7 @@
 //
 // Installing (the app, once at start-up):
 //   Renderer::Install(headless)   adds the drawing module; headless draws into memory
-//                                 (SDL's software renderer, no display needed), otherwise
+//                                 (the backend's memory device, no display needed), otherwise
 //                                 into the window (Window::Open first; without a window it
 //                                 falls back to memory). False when nothing could be made.
 //   Renderer::Uninstall()         removes it and frees the device (tests' teardown)

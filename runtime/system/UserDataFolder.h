@@ -1,6 +1,6 @@
 #pragma once
 // The user's data folder for this game (preferences, shared pictures).
-//   UserDataFolder::Default()   the platform's per-user folder, created if needed
+//   UserDataFolder::Default()   the platform's per-user folder (Backend::UserDataFolder)
 #include <string>
 
 class UserDataFolder {

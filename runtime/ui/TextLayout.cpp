@@ -11,14 +11,14 @@ namespace {
 
 void WrapParagraph(FontRasterizer::Font font, const std::string& paragraph, int maxWidth,
                    std::vector<std::string>& out) {
-    if (maxWidth <= 0 || FontRasterizer::TextWidth(font, paragraph) <= maxWidth) {
+    if (maxWidth <= 0 || FontRasterizer::Get().TextWidth(font, paragraph) <= maxWidth) {
         out.push_back(paragraph);
         return;
     }
     std::string line;
     for (const std::string& word : SplitAt(paragraph, ' ')) {
         std::string tried = line.empty() ? word : line + " " + word;
-        if (line.empty() || FontRasterizer::TextWidth(font, tried) <= maxWidth) {
+        if (line.empty() || FontRasterizer::Get().TextWidth(font, tried) <= maxWidth) {
             line = tried;
             continue;
         }
@@ -37,13 +37,13 @@ std::vector<std::string> TextLayout::WrapLines(FontRasterizer::Font font, const 
 
 bool TextLayout::Rasterize(const TextLayoutSettings& s, std::unique_ptr<Texture2D>& out) {
     out.reset();
-    FontRasterizer::Font font = FontRasterizer::Open(s.fontPath, s.pixelSize);
+    FontRasterizer::Font font = FontRasterizer::Get().Open(s.fontPath, s.pixelSize);
     if (!font || s.text.empty()) return false;
     std::vector<std::string> lines = WrapLines(font, s.text, s.wrapWidth);
-    int lineHeight = FontRasterizer::LineHeight(font);
+    int lineHeight = FontRasterizer::Get().LineHeight(font);
     int step = std::max(1, (int)std::lround(lineHeight * s.lineSpacing));
     int blockW = 0;
-    for (auto& l : lines) blockW = std::max(blockW, FontRasterizer::TextWidth(font, l));
+    for (auto& l : lines) blockW = std::max(blockW, FontRasterizer::Get().TextWidth(font, l));
     int blockH = step * ((int)lines.size() - 1) + lineHeight;
     if (blockW <= 0 || blockH <= 0) return false;
     std::vector<uint8_t> rgba((size_t)blockW * blockH * 4, 0);
@@ -51,7 +51,7 @@ bool TextLayout::Rasterize(const TextLayoutSettings& s, std::unique_ptr<Texture2
     int part = HorizontalPart(s.alignment);
     for (size_t i = 0; i < lines.size(); ++i) {
         int w = 0, h = 0;
-        std::vector<uint8_t> cov = FontRasterizer::RenderLine(font, lines[i], w, h);
+        std::vector<uint8_t> cov = FontRasterizer::Get().RenderLine(font, lines[i], w, h);
         int x0 = part == 0 ? 0 : (part == 1 ? (blockW - w) / 2 : blockW - w);
         int y0 = (int)i * step;
         for (int y = 0; y < h; ++y) {

@@ -30,8 +30,6 @@ EM_JS(int, StorageWrite, (const char* key, const char* text), {
 nlohmann::json EmptyStore() { return {{"values", nlohmann::json::object()}, {"scores", nlohmann::json::array()}}; }
 }  // namespace
 
-std::unique_ptr<PrefsStore> MakePrefsStore() { return std::make_unique<LocalStoragePrefsStore>(); }
-
 nlohmann::json LocalStoragePrefsStore::Encode(const PrefValue& value) {
     if (auto* i = std::get_if<int>(&value)) return {{"int", *i}};
     if (auto* f = std::get_if<float>(&value)) return {{"float", std::bit_cast<uint32_t>(*f)}};

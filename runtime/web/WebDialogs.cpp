@@ -2,12 +2,13 @@
 // game until the player answers, as the desktop's message boxes do. One
 // button is an alert; two are a confirm box (OK is the first button, Cancel
 // the second); more buttons ask for the button's number.
+#include "runtime/web/WebDialogs.h"
+
 #include <emscripten.h>
 
 #include <cstdlib>
 
 #include "runtime/core/Log.h"
-#include "runtime/backend/desktop/DesktopDialogs.h"
 
 namespace {
 // The chosen button's index, or -1 when the box was closed without one.
@@ -23,7 +24,7 @@ EM_JS(int, AskInPage, (const char* title, const char* message, const char* label
 });
 }  // namespace
 
-void DesktopDialogs::Present(Dialog dialog) {
+void WebDialogs::Present(Dialog dialog) {
     std::string labels;
     for (size_t i = 0; i < dialog.buttons.size(); ++i) labels += (i ? "\n" : "") + dialog.buttons[i].label;
     Debug::Log("Dialogs: \"" + dialog.title + "\" is waiting for the player");

@@ -1,19 +1,19 @@
-// FontRasterizer in the browser: stb_truetype over the same font file the
+// The browser's FontRasterizer: stb_truetype over the same font file the
 // desktop draws with (packed into the page). Sizes follow the desktop's
 // font library: the pixel size is the em size, a line is ascent to descent
 // plus the font's line gap, and a rendered line is ascent to descent tall.
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 
+#include "runtime/web/WebFontRasterizer.h"
+
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
-#include <set>
 
 #include "runtime/core/Log.h"
-#include "runtime/ui/FontRasterizer.h"
 
 namespace {
 struct LoadedFont {
@@ -23,19 +23,8 @@ struct LoadedFont {
     int ascent = 0, descent = 0, lineGap = 0;   // font units
 };
 
-struct FontCache {
-    std::map<std::string, std::shared_ptr<std::vector<unsigned char>>> files;
-    std::map<std::pair<std::string, int>, std::unique_ptr<LoadedFont>> open;
-    std::set<std::pair<std::string, int>> failed;
-};
-
-FontCache& Cache() {
-    static FontCache cache;
-    return cache;
-}
-
 std::shared_ptr<std::vector<unsigned char>> ReadFile(const std::string& path) {
-    auto& files = Cache().files;
+    static std::map<std::string, std::shared_ptr<std::vector<unsigned char>>> files;
     if (auto it = files.find(path); it != files.end()) return it->second;
     std::ifstream in(path, std::ios::binary);
     if (!in) return nullptr;
@@ -87,36 +76,38 @@ int Layout(const LoadedFont& f, const std::vector<int>& cps, std::vector<float>*
 }
 }  // namespace
 
-FontRasterizer::Font FontRasterizer::Open(const std::string& path, int pixelSize) {
-    if (pixelSize < 1) pixelSize = 1;
-    auto key = std::make_pair(path, pixelSize);
-    auto& cache = Cache();
-    if (auto it = cache.open.find(key); it != cache.open.end()) return it->second.get();
-    if (cache.failed.count(key)) return nullptr;
+struct WebFontRasterizer::LoadedFonts {
+    std::vector<std::unique_ptr<LoadedFont>> fonts;
+};
+
+WebFontRasterizer::WebFontRasterizer() : loaded(std::make_unique<LoadedFonts>()) {}
+WebFontRasterizer::~WebFontRasterizer() = default;
+
+FontRasterizer::Font WebFontRasterizer::Load(const std::string& path, int pixelSize) {
     auto font = std::make_unique<LoadedFont>();
     font->file = ReadFile(path);
     if (!font->file || !stbtt_InitFont(&font->info, font->file->data(), stbtt_GetFontOffsetForIndex(font->file->data(), 0))) {
         Debug::LogError("font \"" + path + "\": cannot be read");
-        cache.failed.insert(key);
         return nullptr;
     }
     font->scale = stbtt_ScaleForMappingEmToPixels(&font->info, (float)pixelSize);
     stbtt_GetFontVMetrics(&font->info, &font->ascent, &font->descent, &font->lineGap);
-    return (cache.open[key] = std::move(font)).get();
+    loaded->fonts.push_back(std::move(font));
+    return loaded->fonts.back().get();
 }
 
-int FontRasterizer::LineHeight(Font font) {
+int WebFontRasterizer::LineHeight(Font font) {
     if (!font) return 0;
     const LoadedFont& f = F(font);
     return AscentPixels(f) + DescentPixels(f) + (int)std::lround(f.lineGap * f.scale);
 }
 
-int FontRasterizer::TextWidth(Font font, const std::string& utf8) {
+int WebFontRasterizer::TextWidth(Font font, const std::string& utf8) {
     if (!font || utf8.empty()) return 0;
     return Layout(F(font), CodePoints(utf8), nullptr);
 }
 
-std::vector<uint8_t> FontRasterizer::RenderLine(Font font, const std::string& utf8, int& width, int& height) {
+std::vector<uint8_t> WebFontRasterizer::RenderLine(Font font, const std::string& utf8, int& width, int& height) {
     width = height = 0;
     if (!font || utf8.empty()) return {};
     const LoadedFont& f = F(font);

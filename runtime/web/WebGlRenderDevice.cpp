@@ -1,7 +1,6 @@
 // The browser's RenderDevice: WebGL 1 through emscripten's GLES2 headers.
-// Renderer.cpp asks the render backend for a window device by the desktop
-// factory's name; in the browser build this file answers it with WebGL
-// (the shared backend seam will give both one name).
+#include "runtime/web/WebGlRenderDevice.h"
+
 #include <GLES2/gl2.h>
 #include <emscripten/html5.h>
 
@@ -11,7 +10,6 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/render/RenderTexture.h"
-#include "runtime/backend/desktop/SdlRenderDevice.h"
 #include "runtime/render/Texture2D.h"
 
 namespace {
@@ -243,10 +241,7 @@ private:
 };
 }  // namespace
 
-// The browser always has its canvas: there is no drawing into memory alone.
-std::unique_ptr<RenderDevice> SdlRenderDevice::CreateSoftware(int, int) { return nullptr; }
-
-std::unique_ptr<RenderDevice> SdlRenderDevice::CreateForWindow(void* context) {
+std::unique_ptr<RenderDevice> WebGlRenderDevice::CreateForContext(intptr_t context) {
     if (!context) return nullptr;
-    return std::make_unique<WebGlDevice>((EMSCRIPTEN_WEBGL_CONTEXT_HANDLE)(intptr_t)context);
+    return std::make_unique<WebGlDevice>((EMSCRIPTEN_WEBGL_CONTEXT_HANDLE)context);
 }

@@ -1,4 +1,4 @@
-// Window in the browser: the page's canvas and its html5 events.
+// The browser's WindowDevice: the page's canvas and its html5 events.
 //
 // The canvas fills the page; its drawing buffer is the page's CSS size times
 // the device pixel ratio, followed every frame so a turned phone or a resized
@@ -6,6 +6,8 @@
 // touch identifiers), the primary mouse button is finger 0, keys go in by
 // their lower-case names. A page has no placement and no full-screen toggle
 // of the game's own: those calls do nothing. A hidden tab cancels held fingers.
+#include "runtime/web/WebWindow.h"
+
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -13,10 +15,9 @@
 #include <map>
 
 #include "runtime/core/Log.h"
-#include "runtime/engine/Engine.h"
 #include "runtime/input/Input.h"
 #include "runtime/render/Screen.h"
-#include "runtime/window/Window.h"
+#include "runtime/web/WebGlRenderDevice.h"
 #include "runtime/window/WindowMapping.h"
 #include "runtime/window/WindowPlacement.h"
 
@@ -115,16 +116,9 @@ EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void*) {
     Input::QueueKey(name);
     return EM_FALSE;   // the browser keeps its own keys (reload, zoom)
 }
-
-class WindowModule final : public EngineModule {
-public:
-    void PollEvents() override { FollowPageSize(); }
-};
-
-WindowModule module;
 }  // namespace
 
-bool Window::Open(const std::string&, int, int) {
+bool WebWindow::Open(const std::string&, int, int) {
     if (S().context) return true;
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
@@ -147,23 +141,20 @@ bool Window::Open(const std::string&, int, int) {
     emscripten_set_touchcancel_callback(kCanvas, nullptr, EM_TRUE, OnTouch);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnKey);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
-    Engine::AddModule(&module);
     return true;
 }
 
-void Window::Close() {
+void WebWindow::Close() {
     if (!S().context) return;
-    Engine::RemoveModule(&module);
     emscripten_webgl_destroy_context(S().context);
     S().context = 0;
 }
 
-bool Window::IsOpen() { return S().context != 0; }
-void* Window::NativeRenderer() { return (void*)(intptr_t)S().context; }
-Vector2 Window::Size() { return CssSize(); }
-void Window::PumpEvents() { FollowPageSize(); }   // the browser delivers events between frames
-void Window::Place(const WindowPlacement&) {}
-WindowPlacement Window::Placement() { return {}; }
-void Window::KeepPlacementIn(const std::string&) {}
-void Window::SetFullScreen(bool) {}
-bool Window::IsFullScreen() { return false; }
+bool WebWindow::IsOpen() const { return S().context != 0; }
+std::unique_ptr<RenderDevice> WebWindow::MakeRenderDevice() { return WebGlRenderDevice::CreateForContext(S().context); }
+Vector2 WebWindow::Size() const { return CssSize(); }
+void WebWindow::PumpEvents() { FollowPageSize(); }   // the browser delivers events between frames
+void WebWindow::Place(const WindowPlacement&) {}
+WindowPlacement WebWindow::Placement() { return {}; }
+void WebWindow::SetFullScreen(bool) {}
+bool WebWindow::IsFullScreen() const { return false; }

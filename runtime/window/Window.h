@@ -1,5 +1,8 @@
 #pragma once
-// Window: the desktop window (SDL2) and its event pump.
+// Window: the game's window and its event pump, on the backend's WindowDevice
+// (Backend::MakeWindowDevice: an SDL2 window on the desktop, the page's canvas
+// in a browser). What follows is the desktop's window; a page has no place or
+// full-screen toggle of the game's own.
 //
 //   Window::Open(title, w, h)   a portrait, resizable window; 0 x 0 is the 720 x 1280
 //                               logical screen scaled down to fit the display (450 x 800
@@ -14,7 +17,7 @@
 //                               The logical screen (Screen) follows the window's shape:
 //                               at least 720 x 1280, one side matching, every frame.
 //   Window::Close() / IsOpen()
-//   Window::NativeRenderer()    the SDL_Renderer, untyped: for the render backend only
+//   Window::MakeRenderDevice()  the RenderDevice drawing into the open window (for Renderer)
 //   Window::PumpEvents()        what the module does each frame, before Input::BeginFrame
 //   Window::Place(placement)    puts the window where a WindowPlacement says (made to fit the
 //                               displays of this run); Placement() is where it is now
@@ -23,16 +26,21 @@
 //   Window::SetFullScreen(on) / IsFullScreen()   full screen on the window's display; F11
 //                               and Alt+Enter toggle it (those keys never reach the game)
 //
+// Closing (Close, or the engine shutting down) keeps the placement first, then
+// lets the renderer drop its device, then frees the window.
+//
 // Events become input: SDL touch fingers are fingers 1, 2, ... (see FingerIdMap);
 // the left mouse button is finger 0 (press began, motion while held moved,
 // release ended) and the mouse events SDL makes up from touches are ignored;
 // positions are logical screen pixels from the bottom-left; keys go to
 // Input::QueueKey by their lower-case SDL names; closing the window asks
 // Application::Quit(). Pacing to the target frame rate is the app loop's.
+#include <memory>
 #include <string>
 
 #include "runtime/core/Math.h"
 
+class RenderDevice;
 struct WindowPlacement;
 
 class Window {
@@ -41,7 +49,7 @@ public:
     static void Close();
     static bool IsOpen();
     static Vector2 Size();
-    static void* NativeRenderer();
+    static std::unique_ptr<RenderDevice> MakeRenderDevice();
     static void PumpEvents();
     static void Place(const WindowPlacement& placement);
     static WindowPlacement Placement();

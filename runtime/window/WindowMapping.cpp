@@ -24,3 +24,14 @@ Vector2 WindowMapping::DefaultWindowSize(Vector2 logical, Vector2 display, float
         scale = std::min({scale, display.x * 0.9f / logical.x, display.y * 0.9f / logical.y});
     return {std::round(logical.x * scale), std::round(logical.y * scale)};
 }
+
+WindowMapping::ScreenSize WindowMapping::ScreenFor(int outputWidth, int outputHeight) {
+    constexpr float kDesignW = 720, kDesignH = 1280;
+    float aspect = (float)outputWidth / (float)outputHeight;
+    int w = (int)kDesignW, h = (int)kDesignH;
+    if (aspect >= kDesignW / kDesignH) w = (int)std::lround(kDesignH * aspect);
+    else h = (int)std::lround(kDesignW / aspect);
+    // Within a pixel of the design shape is the design shape: no stray column.
+    if (std::abs(w - (int)kDesignW) <= 1 && std::abs(h - (int)kDesignH) <= 1) w = (int)kDesignW, h = (int)kDesignH;
+    return {w, h};
+}

@@ -8,6 +8,10 @@
 //   ToScreen(p)    a window point (from the top-left) -> logical pixels from the bottom-left
 //   NormalizedToScreen(x, y)   a touch position given as 0..1 of the window
 //   DefaultWindowSize(displayW, displayH)   the logical shape, scaled down to fit
+//   ScreenFor(outputW, outputH)   the logical screen for a window of that many pixels: its
+//                  shape, at least 720 x 1280 with one side matching, so a tall phone shape
+//                  or a landscape window is filled by the game (its cameras keep the design
+//                  width, its canvases fit the reference) instead of showing bars
 #include "runtime/core/Math.h"
 
 struct WindowMapping {
@@ -18,4 +22,9 @@ struct WindowMapping {
     Vector2 ToScreen(Vector2 windowPoint) const;
     Vector2 NormalizedToScreen(float x, float y) const;
     static Vector2 DefaultWindowSize(Vector2 logical, Vector2 usableDisplay, float maxHeight = 800);
+
+    struct ScreenSize {
+        int width = 0, height = 0;
+    };
+    static ScreenSize ScreenFor(int outputWidth, int outputHeight);
 };

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "runtime/core/Log.h"
 #include "runtime/backend/desktop/DesktopUrlOpener.h"
+#include "runtime/core/Log.h"
 
 TEST(DesktopUrlOpener, OnlyWebAndMailAddressesAreAllowed) {
     struct Case {
@@ -28,7 +28,7 @@ TEST(DesktopUrlOpener, OnlyWebAndMailAddressesAreAllowed) {
         {"https://example.org\n--help", false},
         {"", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(DesktopUrlOpener::IsAllowed(c.url), c.allowed) << c.url;
+    for (const Case& c : cases) EXPECT_EQ(UrlOpener::IsAllowed(c.url), c.allowed) << c.url;
 }
 
 TEST(DesktopUrlOpener, ARefusedAddressIsRecordedAndLoggedButNotOpened) {

@@ -1,4 +1,4 @@
-#include "runtime/physics/PhysicsWorld.h"
+#include "runtime/backend/box2d/Box2dPhysicsWorld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,16 +49,9 @@ struct PointQuery : b2QueryCallback {
         return true;
     }
 };
-
-// Nearest the camera (lowest z) first, then the most recently switched on.
-bool Wins(Collider2D* a, Collider2D* b) {
-    float za = a->transform()->position().z, zb = b->transform()->position().z;
-    if (za != zb) return za < zb;
-    return a->enabledSeq > b->enabledSeq;
-}
 }  // namespace
 
-struct PhysicsWorld::State {
+struct Box2dPhysicsWorld::State {
     struct BodySlot {
         b2Body* body = nullptr;
         Pose seen;           // the transform as it read after the body last moved it
@@ -80,7 +73,6 @@ struct PhysicsWorld::State {
     b2World world{b2Vec2(0, -9.81f)};
     std::unordered_map<Rigidbody2D*, BodySlot> bodies;
     std::unordered_map<Collider2D*, ColliderSlot> colliders;
-    uint64_t enableCounter = 0;
     uint64_t bodiesVersion = 1;   // advances whenever a body enters or leaves
 
     State() {
@@ -215,29 +207,21 @@ struct PhysicsWorld::State {
     }
 };
 
-PhysicsWorld::PhysicsWorld() : s(std::make_unique<State>()) {}
-PhysicsWorld::~PhysicsWorld() = default;
+Box2dPhysicsWorld::Box2dPhysicsWorld() : s(std::make_unique<State>()) {}
+Box2dPhysicsWorld::~Box2dPhysicsWorld() = default;
 
-// Never destroyed: components may leave the world while the program exits.
-PhysicsWorld& PhysicsWorld::Get() {
-    static PhysicsWorld* world = new PhysicsWorld();
-    return *world;
+bool Box2dPhysicsWorld::Enter(Collider2D* c) {
+    return s->colliders.emplace(c, State::ColliderSlot{}).second;
 }
 
-void PhysicsWorld::AddCollider(Collider2D* c) {
-    if (s->colliders.count(c)) return;
-    c->enabledSeq = ++s->enableCounter;
-    s->colliders.emplace(c, State::ColliderSlot{});
-}
-
-void PhysicsWorld::RemoveCollider(Collider2D* c) {
+void Box2dPhysicsWorld::Leave(Collider2D* c) {
     auto it = s->colliders.find(c);
     if (it == s->colliders.end()) return;
     s->Detach(c, it->second);
     s->colliders.erase(it);
 }
 
-void PhysicsWorld::AddBody(Rigidbody2D* rb) {
+void Box2dPhysicsWorld::AddBody(Rigidbody2D* rb) {
     if (s->bodies.count(rb)) return;
     Pose pose = PoseOf(rb);
     b2BodyDef def;
@@ -253,7 +237,7 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
     s->SyncBody(rb, s->bodies.emplace(rb, slot).first->second);
 }
 
-void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
+void Box2dPhysicsWorld::RemoveBody(Rigidbody2D* rb) {
     auto it = s->bodies.find(rb);
     if (it == s->bodies.end()) return;
     // Box2D destroys the body's fixtures with it; those colliders become fixed ones at the next sync.
@@ -268,12 +252,12 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
     s->bodies.erase(it);
 }
 
-void PhysicsWorld::SyncTransforms() {
+void Box2dPhysicsWorld::SyncTransforms() {
     for (auto& [c, slot] : s->colliders) s->SyncCollider(c, slot);
     for (auto& [rb, slot] : s->bodies) s->SyncBody(rb, slot);
 }
 
-void PhysicsWorld::Step(float seconds) {
+void Box2dPhysicsWorld::Step(float seconds) {
     SyncTransforms();
     if (seconds <= 0) return;
     int steps = std::clamp((int)std::ceil(seconds / kMaxStep - 0.001f), 1, kMaxSubSteps);
@@ -282,39 +266,35 @@ void PhysicsWorld::Step(float seconds) {
     for (auto& [rb, slot] : s->bodies) s->WriteBack(rb, slot);
 }
 
-Collider2D* PhysicsWorld::OverlapPoint(Vector2 p) {
-    SyncTransforms();
+std::vector<Collider2D*> Box2dPhysicsWorld::CollidersAt(Vector2 p) {
     PointQuery query;
     query.point = ToB2(p);
     b2AABB box;
     box.lowerBound = box.upperBound = query.point;
     s->world.QueryAABB(&query, box);
-    Collider2D* best = nullptr;
-    for (Collider2D* c : query.hits)
-        if (c->isActiveAndEnabled() && (!best || Wins(c, best))) best = c;
-    return best;
+    return std::move(query.hits);
 }
 
-Vector2 PhysicsWorld::Velocity(const Rigidbody2D* rb) {
+Vector2 Box2dPhysicsWorld::Velocity(const Rigidbody2D* rb) {
     auto it = s->bodies.find(const_cast<Rigidbody2D*>(rb));
     return it == s->bodies.end() ? Vector2() : FromB2(it->second.body->GetLinearVelocity());
 }
 
-void PhysicsWorld::SetVelocity(Rigidbody2D* rb, Vector2 v) {
+void Box2dPhysicsWorld::SetVelocity(Rigidbody2D* rb, Vector2 v) {
     if (auto* slot = s->SyncedBody(rb)) slot->body->SetLinearVelocity(ToB2(v));
 }
 
-void PhysicsWorld::AddForce(Rigidbody2D* rb, Vector2 force, ForceMode2D mode) {
+void Box2dPhysicsWorld::AddForce(Rigidbody2D* rb, Vector2 force, ForceMode2D mode) {
     auto* slot = s->SyncedBody(rb);
     if (!slot || slot->kinematic) return;
     if (mode == ForceMode2D::Impulse) slot->body->ApplyLinearImpulseToCenter(ToB2(force), true);
     else slot->body->ApplyForceToCenter(ToB2(force), true);
 }
 
-float PhysicsWorld::Mass(Rigidbody2D* rb) {
+float Box2dPhysicsWorld::Mass(Rigidbody2D* rb) {
     auto* slot = s->SyncedBody(rb);
     return slot ? slot->body->GetMass() : 0.0f;
 }
 
-Vector2 PhysicsWorld::Gravity() const { return FromB2(s->world.GetGravity()); }
-void PhysicsWorld::SetGravity(Vector2 g) { s->world.SetGravity(ToB2(g)); }
+Vector2 Box2dPhysicsWorld::Gravity() const { return FromB2(s->world.GetGravity()); }
+void Box2dPhysicsWorld::SetGravity(Vector2 g) { s->world.SetGravity(ToB2(g)); }

@@ -1,62 +1,38 @@
-#include "runtime/ui/FontRasterizer.h"
+#include "runtime/backend/desktop/SdlTtfFontRasterizer.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
-#include <map>
-#include <set>
-
 #include "runtime/core/Log.h"
 
-namespace {
-struct FontCache {
-    std::map<std::pair<std::string, int>, TTF_Font*> open;
-    std::set<std::pair<std::string, int>> failed;
-    ~FontCache() { Close(); }
-    void Close() {
-        for (auto& [key, font] : open) TTF_CloseFont(font);
-        open.clear();
-        failed.clear();
-    }
-};
-
-FontCache& Cache() {
-    static FontCache cache;
-    return cache;
+SdlTtfFontRasterizer::~SdlTtfFontRasterizer() {
+    for (Font font : loaded) TTF_CloseFont(static_cast<TTF_Font*>(font));
 }
-}  // namespace
 
-FontRasterizer::Font FontRasterizer::Open(const std::string& path, int pixelSize) {
-    if (pixelSize < 1) pixelSize = 1;
-    auto key = std::make_pair(path, pixelSize);
-    auto& cache = Cache();
-    if (auto it = cache.open.find(key); it != cache.open.end()) return it->second;
-    if (cache.failed.count(key)) return nullptr;
+FontRasterizer::Font SdlTtfFontRasterizer::Load(const std::string& path, int pixelSize) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Debug::LogError(std::string("fonts: ") + TTF_GetError());
-        cache.failed.insert(key);
         return nullptr;
     }
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) {
         Debug::LogError("font \"" + path + "\": " + TTF_GetError());
-        cache.failed.insert(key);
         return nullptr;
     }
-    cache.open[key] = font;
+    loaded.push_back(font);
     return font;
 }
 
-int FontRasterizer::LineHeight(Font font) { return font ? TTF_FontLineSkip(static_cast<TTF_Font*>(font)) : 0; }
+int SdlTtfFontRasterizer::LineHeight(Font font) { return font ? TTF_FontLineSkip(static_cast<TTF_Font*>(font)) : 0; }
 
-int FontRasterizer::TextWidth(Font font, const std::string& utf8) {
+int SdlTtfFontRasterizer::TextWidth(Font font, const std::string& utf8) {
     int w = 0, h = 0;
     if (!font || utf8.empty()) return 0;
     TTF_SizeUTF8(static_cast<TTF_Font*>(font), utf8.c_str(), &w, &h);
     return w;
 }
 
-std::vector<uint8_t> FontRasterizer::RenderLine(Font font, const std::string& utf8, int& width, int& height) {
+std::vector<uint8_t> SdlTtfFontRasterizer::RenderLine(Font font, const std::string& utf8, int& width, int& height) {
     width = height = 0;
     if (!font || utf8.empty()) return {};
     SDL_Surface* s = TTF_RenderUTF8_Blended(static_cast<TTF_Font*>(font), utf8.c_str(), SDL_Color{255, 255, 255, 255});

@@ -1,4 +1,4 @@
-#include "runtime/window/Window.h"
+#include "runtime/backend/desktop/SdlWindow.h"
 
 #include <SDL2/SDL.h>
 
@@ -7,17 +7,17 @@
 #include <cctype>
 #include <vector>
 
-#include "runtime/core/Log.h"
+#include "runtime/backend/desktop/SdlRenderDevice.h"
 #include "runtime/core/Application.h"
-#include "runtime/core/Time.h"
-#include "runtime/engine/Engine.h"
+#include "runtime/core/Log.h"
 #include "runtime/input/Input.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/Screen.h"
 #include "runtime/window/FingerIdMap.h"
 #include "runtime/window/GraphicsCard.h"
-#include "runtime/window/WindowPlacement.h"
+#include "runtime/window/Window.h"
 #include "runtime/window/WindowMapping.h"
+#include "runtime/window/WindowPlacement.h"
 
 namespace {
 struct State {
@@ -26,7 +26,6 @@ struct State {
     bool mouseHeld = false;
     FingerIdMap fingers;
     WindowRect windowed;   // the place and size out of full screen, kept while full screen
-    std::string placementFile;
 };
 
 State& S() {
@@ -130,33 +129,12 @@ void Handle(const SDL_Event& e) {
     }
 }
 
-void KeepPlacement() {
-    if (S().placementFile.empty()) return;
-    if (!Window::Placement().Save(S().placementFile))
-        Debug::LogError("window: cannot keep its place in " + S().placementFile);
-}
-
 void Destroy() {
-    KeepPlacement();
-    // The renderer's device holds textures of this window's renderer: it goes first.
-    Renderer::OnWindowClosing();
     if (S().renderer) SDL_DestroyRenderer(S().renderer);
     if (S().window) SDL_DestroyWindow(S().window);
     S() = State{};
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
-
-// The engine walks its module list while it shuts down, so the module closes
-// the window but stays in the list (pumping nothing from then on).
-class WindowModule final : public EngineModule {
-public:
-    void PollEvents() override { Window::PumpEvents(); }
-    void Shutdown() override {
-        if (S().window) Destroy();
-    }
-};
-
-WindowModule module;
 
 std::vector<WindowRect> Displays() {
     std::vector<WindowRect> displays;
@@ -173,21 +151,12 @@ Vector2 DisplayUsableSize() {
     return {(float)r.w, (float)r.h};
 }
 
-// The logical screen takes the window's shape, at least 720 x 1280 with one
-// side matching, so a tall phone shape or a landscape window is filled by
-// the game (its cameras keep the design width, its canvases fit the
-// reference) instead of showing bars.
+// The logical screen takes the window's shape (WindowMapping::ScreenFor).
 void FollowWindowShape() {
-    constexpr float kDesignW = 720, kDesignH = 1280;
     int ow = 0, oh = 0;
     if (SDL_GetRendererOutputSize(S().renderer, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
-    float aspect = (float)ow / (float)oh;
-    int w = (int)kDesignW, h = (int)kDesignH;
-    if (aspect >= kDesignW / kDesignH) w = (int)std::lround(kDesignH * aspect);
-    else h = (int)std::lround(kDesignW / aspect);
-    // Within a pixel of the design shape is the design shape: no stray column.
-    if (std::abs(w - (int)kDesignW) <= 1 && std::abs(h - (int)kDesignH) <= 1) w = (int)kDesignW, h = (int)kDesignH;
-    if (w != Screen::width() || h != Screen::height()) Screen::SetSize(w, h);
+    WindowMapping::ScreenSize screen = WindowMapping::ScreenFor(ow, oh);
+    if (screen.width != Screen::width() || screen.height != Screen::height()) Screen::SetSize(screen.width, screen.height);
 }
 
 // SDL falls back to a driver that shows nothing when no display answers; a
@@ -215,7 +184,7 @@ bool DrawsInSoftware() {
 }
 }  // namespace
 
-bool Window::Open(const std::string& title, int width, int height) {
+bool SdlWindow::Open(const std::string& title, int width, int height) {
     if (S().window) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Debug::LogError(std::string("window: ") + SDL_GetError());
@@ -260,11 +229,10 @@ bool Window::Open(const std::string& title, int width, int height) {
     SDL_SetWindowMinimumSize(S().window, 90, 160);
     FollowWindowShape();
     RememberWindowedRect();
-    Engine::AddModule(&module);
     return true;
 }
 
-void Window::Place(const WindowPlacement& wanted) {
+void SdlWindow::Place(const WindowPlacement& wanted) {
     if (!S().window) return;
     WindowPlacement p = wanted.FitToDisplays(Displays());
     SDL_SetWindowSize(S().window, p.rect.w, p.rect.h);
@@ -273,7 +241,7 @@ void Window::Place(const WindowPlacement& wanted) {
     if (p.fullScreen) SetFullScreen(true);
 }
 
-WindowPlacement Window::Placement() {
+WindowPlacement SdlWindow::Placement() {
     WindowPlacement p;
     if (!S().window) return p;
     RememberWindowedRect();
@@ -282,14 +250,9 @@ WindowPlacement Window::Placement() {
     return p;
 }
 
-void Window::KeepPlacementIn(const std::string& file) {
-    S().placementFile = file;
-    if (auto placement = WindowPlacement::Load(file)) Place(*placement);
-}
+bool SdlWindow::IsFullScreen() const { return S().window && IsFullScreenNow(); }
 
-bool Window::IsFullScreen() { return S().window && IsFullScreenNow(); }
-
-void Window::SetFullScreen(bool on) {
+void SdlWindow::SetFullScreen(bool on) {
     if (!S().window || on == IsFullScreenNow()) return;
     if (on) RememberWindowedRect();
     if (SDL_SetWindowFullscreen(S().window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
@@ -299,22 +262,21 @@ void Window::SetFullScreen(bool on) {
     Debug::Log(on ? "window: full screen" : "window: windowed");
 }
 
-void Window::Close() {
-    if (!S().window) return;
-    Engine::RemoveModule(&module);
-    Destroy();
+void SdlWindow::Close() {
+    if (S().window) Destroy();
 }
 
-bool Window::IsOpen() { return S().window != nullptr; }
-void* Window::NativeRenderer() { return S().renderer; }
+bool SdlWindow::IsOpen() const { return S().window != nullptr; }
 
-Vector2 Window::Size() {
+std::unique_ptr<RenderDevice> SdlWindow::MakeRenderDevice() { return SdlRenderDevice::CreateForWindow(S().renderer); }
+
+Vector2 SdlWindow::Size() const {
     int w = 0, h = 0;
     if (S().window) SDL_GetWindowSize(S().window, &w, &h);
     return {(float)w, (float)h};
 }
 
-void Window::PumpEvents() {
+void SdlWindow::PumpEvents() {
     if (!S().window) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);

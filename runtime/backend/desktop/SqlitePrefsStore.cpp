@@ -86,8 +86,6 @@ int BindValue(sqlite3_stmt* put, const PrefValue& value) {
 }
 }
 
-std::unique_ptr<PrefsStore> MakePrefsStore() { return std::make_unique<SqlitePrefsStore>(); }
-
 SqlitePrefsStore::~SqlitePrefsStore() { Release(); }
 
 bool SqlitePrefsStore::Open(const std::string& path, int lockWaitMs) {

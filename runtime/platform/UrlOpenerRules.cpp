@@ -1,9 +1,9 @@
 // Which addresses the URL opener lets through, apart from how it opens them,
-// so the desktop's and the browser's openers refuse the very same addresses.
+// so every backend's opener refuses the very same addresses.
 #include <algorithm>
 #include <cctype>
 
-#include "runtime/backend/desktop/DesktopUrlOpener.h"
+#include "runtime/platform/UrlOpener.h"
 
 namespace {
 const char* const kAllowedPrefixes[] = {"http://", "https://", "mailto:"};
@@ -19,7 +19,7 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
 bool IsControl(char c) { return std::iscntrl(static_cast<unsigned char>(c)) != 0; }
 }  // namespace
 
-bool DesktopUrlOpener::IsAllowed(const std::string& url) {
+bool UrlOpener::IsAllowed(const std::string& url) {
     if (std::any_of(url.begin(), url.end(), IsControl)) return false;
     return std::any_of(std::begin(kAllowedPrefixes), std::end(kAllowedPrefixes),
                        [&](const char* prefix) { return StartsWithNoCase(url, prefix); });

@@ -31,6 +31,7 @@
 #include "runtime/platform/NativeDialogs.h"
 #include "runtime/platform/Platform.h"
 #include "runtime/prefs/PlayerPrefs.h"
+#include "runtime/render/PicturePrefetch.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/Screen.h"
 #include "runtime/system/FramePacer.h"
@@ -233,6 +234,8 @@ int Program::Main(int argc, char** argv) {
     session.replay = replay != nullptr;
     std::string firstScene = replay ? replay->Header().scene : (o.scene.empty() ? kFirstScene : o.scene);
     Application::SetPersistentDataPath(DataDirFor(o));
+    // The first scene's pictures decode on other threads while the window opens.
+    if (!o.headless) PicturePrefetch::StartForScene(SceneManager::FileOf(firstScene));
     if (!Backends::Install(o.headless, Application::persistentDataPath(), HouseAdsFor(o), error))
         return Fail(error, Backends::WindowMissing(o.headless) ? kExitNoDisplay : kExitFault);
     StateDump::SetServicesSource([] { return Platform::ServicesAsJson(); });

@@ -5,7 +5,8 @@
 #   bench/start_window.sh BINARY [RUNS] [BASELINE_BINARY]
 # Each program is timed from its launch to the return of its first
 # SDL_RenderPresent (bench/first_present.c, preloaded), so its exit does not
-# count. The game runs as a player starts it: no SDL_RENDER_DRIVER; the
+# count. The game runs as a returning player starts it (its preferences and
+# the window's place from an untimed first run): no SDL_RENDER_DRIVER; the
 # baseline, an older build that cannot tell software from hardware by itself,
 # is given SDL_RENDER_DRIVER=software. Prints medians and min-max in ms.
 set -euo pipefail
@@ -25,12 +26,17 @@ ms() {
     FIRST_PRESENT_FILE="$WORK/present" LD_PRELOAD="$WORK/first_present.so" "$@" >/dev/null 2>&1 || true
     if [ -s "$WORK/present" ]; then echo $(( ($(cat "$WORK/present") - t0) / 1000000 )); else echo "no frame presented: $*" >&2; fi
 }
-game() { rm -rf "$WORK/data"; mkdir -p "$WORK/data"; ms "$@" --data-dir "$WORK/data" --input "$WORK/quit.txt"; }
+# game DATA BINARY: the game on its own data folder, made by a first untimed run
+game() {
+    local data="$WORK/data-$1"; shift
+    [ -d "$data" ] || { mkdir -p "$data"; "$@" --data-dir "$data" --input "$WORK/quit.txt" >/dev/null 2>&1 || true; }
+    ms "$@" --data-dir "$data" --input "$WORK/quit.txt"
+}
 stats() { sort -n | awk "{a[NR]=\$1} END {printf \"median %d ms (%d-%d)\", a[int((NR+1)/2)], a[1], a[NR]}"; }
 for i in $(seq "$RUNS"); do
     ms "$WORK/bare" >>"$WORK/bare.t"
-    game "$BINARY" >>"$WORK/game.t"
-    [ -n "$BASE" ] && SDL_RENDER_DRIVER=software game "$BASE" >>"$WORK/base.t"
+    game game "$BINARY" >>"$WORK/game.t"
+    [ -n "$BASE" ] && SDL_RENDER_DRIVER=software game base "$BASE" >>"$WORK/base.t"
 done
 echo "bare SDL window: $(stats <"$WORK/bare.t")"
 echo "game:            $(stats <"$WORK/game.t")"

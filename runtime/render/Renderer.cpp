@@ -9,6 +9,7 @@
 #include "runtime/engine/Engine.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/FrameSignature.h"
+#include "runtime/render/PicturePrefetch.h"
 #include "runtime/render/PngCodec.h"
 #include "runtime/render/RenderDevice.h"
 #include "runtime/render/RenderTexture.h"
@@ -182,7 +183,7 @@ void Renderer::RenderFrame() {
     DrawFrameInto(*d);
     d->Present();
     if (!S().headless) FrameTimeLog::Presented();
-    ++S().frames;
+    if (++S().frames == 1) PicturePrefetch::Finish();   // the first scene's pictures are in
     if (!S().pendingScreenshot.empty()) {
         std::string file = std::move(S().pendingScreenshot);
         S().pendingScreenshot.clear();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/core/Log.h"
+#include "runtime/render/PicturePrefetch.h"
 #include "runtime/render/PngCodec.h"
 #include "runtime/render/RenderDevice.h"
 
@@ -63,7 +64,7 @@ std::unique_ptr<Texture2D> Texture2D::LoadPNG(const std::string& file) {
 void Texture2D::DecodeIfPending() const {
     if (pendingFile.empty()) return;
     int width = 0, height = 0;
-    pixels = PngCodec::Decode(pendingFile, width, height);
+    if (!PicturePrefetch::Take(pendingFile, pixels, width, height)) pixels = PngCodec::Decode(pendingFile, width, height);
     if (width != w || height != h || pixels.size() != (size_t)w * h * 4) {
         Debug::LogError("Picture " + pendingFile + " could not be read; it shows as clear pixels");
         pixels.assign((size_t)w * h * 4, 0);

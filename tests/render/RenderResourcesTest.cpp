@@ -8,6 +8,7 @@
 #include "runtime/core/Fatal.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Resources.h"
+#include "runtime/render/PicturePrefetch.h"
 #include "runtime/render/PngCodec.h"
 #include "runtime/render/Sprite.h"
 #include "runtime/render/Texture2D.h"
@@ -116,6 +117,38 @@ TEST_F(RenderResourcesTest, PixelsAreReadOnFirstUseAndACutPictureShowsClear) {
     Texture2D* filled = Resources::Load<Texture2D>("Art/painted");
     filled->Fill(Color::white());
     EXPECT_EQ(filled->GetPixels(), std::vector<uint8_t>(6 * 5 * 4, 255));
+}
+
+// The window's start decodes the first scene's pictures ahead, on other
+// threads: the same pixels, each handed over once, and only files under
+// Resources/ that the scene names.
+TEST_F(RenderResourcesTest, TheFirstScenesPicturesAreDecodedAheadWithTheSamePixels) {
+    WritePicture("first", 6, 5);
+    WritePicture("second", 3, 2);
+    WritePicture("unnamed", 2, 2);
+    fs::create_directories(root / "scenes");
+    std::ofstream(root / "scenes" / "First.json")
+        << R"({"objects": [{"name": "A", "components": [{"type": "Image", "fields":
+              {"sprite": "Art/first", "target": "@Board", "outside": "../Resources/Art/unnamed", "label": "Art"}}]},
+              {"name": "B", "children": [{"name": "C", "components": [{"type": "Image", "fields": {"sprite": "Art/second"}}]}]}]})";
+    const std::string art = (root / "Resources" / "Art").string();
+    int w = 0, h = 0;
+    const std::vector<uint8_t> first = PngCodec::Decode(art + "/first.png", w, h);
+
+    PicturePrefetch::StartForScene((root / "scenes" / "First.json").string());
+    std::vector<uint8_t> rgba;
+    ASSERT_TRUE(PicturePrefetch::Take(art + "/first.png", rgba, w, h));
+    EXPECT_EQ(rgba, first);
+    EXPECT_EQ(w, 6);
+    EXPECT_EQ(h, 5);
+    EXPECT_FALSE(PicturePrefetch::Take(art + "/first.png", rgba, w, h));     // handed over once
+    EXPECT_FALSE(PicturePrefetch::Take(art + "/unnamed.png", rgba, w, h));   // not the scene's
+
+    Texture2D* second = Resources::Load<Texture2D>("Art/second");   // through the texture's first use
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetPixels(), PngCodec::Decode(art + "/second.png", w, h));
+    PicturePrefetch::Finish();
+    EXPECT_FALSE(PicturePrefetch::Take(art + "/second.png", rgba, w, h));
 }
 
 TEST_F(RenderResourcesTest, LoadAllListsSpritesByName) {

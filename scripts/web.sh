@@ -15,7 +15,7 @@ serve=1
 
 sudo_if_needed() { if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi; }
 
-packages=(emscripten chromium node-acorn libstb-dev fonts-dejavu-core nlohmann-json3-dev dpkg-dev python3 vorbis-tools)
+packages=(emscripten chromium node-acorn libstb-dev fonts-dejavu-core nlohmann-json3-dev dpkg-dev python3 vorbis-tools pngquant)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -68,13 +68,18 @@ cmake --build "$out/obj" -j8
 cp runtime/web/index.html "$out"/obj/game.{js,wasm,worker.js} "$out/"
 
 # The page's own copy of the assets, packed small for its download: no program
-# icons, and the sounds as Ogg Vorbis (the page's audio decodes them).
+# icons, the sounds as Ogg Vorbis (the page's audio decodes them) and the
+# sprites in 256 colours where that keeps them close to the drawn ones
+# (pngquant leaves a sprite as drawn when it cannot reach that quality).
 echo "== the page's assets"
 stage=$out/assets
 rm -rf "$stage" && mkdir -p "$stage"
 cp -r assets/. "$stage/" && rm -rf "$stage/icons"
 for wav in "$stage"/Resources/Sounds/*.wav; do
   oggenc --quiet --quality=4 --output="${wav%.wav}.ogg" "$wav" && rm "$wav"
+done
+for png in "$stage"/Resources/Sprites/*.png; do
+  pngquant --quality=85-100 --speed=1 --strip --force --output="$png" -- "$png" || [[ $? -eq 99 ]]
 done
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
 python3 /usr/share/emscripten/tools/file_packager.py "$out/game.data" --preload "$stage@/assets" "$font@$font" \

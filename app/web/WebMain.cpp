@@ -30,8 +30,8 @@
 namespace {
 constexpr const char* kFirstScene = "Splash";
 constexpr const char* kPrefsName = "prefs";
-// A tab in the background gets no frames; back in front, its first step is
-// capped so the game does not leap ahead by the time it was hidden.
+// A frame that comes late (a busy phone, a stalled tab) steps the game by at
+// most this much, so it never leaps ahead by the time it waited.
 constexpr double kLongestStep = 0.1;
 
 double lastFrameMs = 0;

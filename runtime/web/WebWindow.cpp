@@ -2,7 +2,8 @@
 //
 // The canvas fills the page; its drawing buffer is the page's CSS size times
 // the device pixel ratio, followed every frame so a turned phone or a resized
-// tab stays sharp. Touch fingers become fingers 1, 2, ... (by the browser's
+// tab stays sharp, and the logical screen takes the page's shape as the
+// desktop window's does (no bars on a tall phone). Touch fingers become fingers 1, 2, ... (by the browser's
 // touch identifiers), the primary mouse button is finger 0, keys go in by
 // their lower-case names. A page has no placement and no full-screen toggle
 // of the game's own: those calls do nothing. A hidden tab cancels held fingers.
@@ -49,6 +50,8 @@ void FollowPageSize() {
     int cw = 0, ch = 0;
     emscripten_get_canvas_element_size(kCanvas, &cw, &ch);
     if (cw != w || ch != h) emscripten_set_canvas_element_size(kCanvas, w, h);
+    WindowMapping::ScreenSize screen = WindowMapping::ScreenFor(w, h);
+    if (screen.width != Screen::width() || screen.height != Screen::height()) Screen::SetSize(screen.width, screen.height);
 }
 
 WindowMapping Mapping() {

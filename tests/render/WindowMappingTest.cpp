@@ -39,6 +39,24 @@ TEST(WindowMapping, DefaultWindowIsPortraitAndFitsTheDisplay) {
     EXPECT_NEAR(small.x / small.y, 720.0f / 1280, 0.01f);
 }
 
+TEST(WindowMapping, TheLogicalScreenTakesTheWindowsShapeAtLeastTheDesignSize) {
+    struct Case {
+        const char* what;
+        int outputW, outputH, width, height;
+    } cases[] = {
+        {"the design shape", 450, 800, 720, 1280},
+        {"within a pixel of the design shape", 1081, 1920, 720, 1280},
+        {"a tall phone at 3x", 1170, 2532, 720, 1558},
+        {"a wide window", 1600, 900, 2276, 1280},
+        {"a square", 1000, 1000, 1280, 1280},
+    };
+    for (const Case& c : cases) {
+        WindowMapping::ScreenSize s = WindowMapping::ScreenFor(c.outputW, c.outputH);
+        EXPECT_EQ(s.width, c.width) << c.what;
+        EXPECT_EQ(s.height, c.height) << c.what;
+    }
+}
+
 TEST(FingerIdMap, FingersGetSmallIdsFromOneAndFreedIdsComeBack) {
     FingerIdMap ids;
     const int64_t device = 77;

@@ -1,7 +1,11 @@
 // The browser build played in Debian's headless chromium as a phone: a
 // finger drags a piece onto the board; the score and the saved game must be
 // in the page's storage, the board's pixels must show the piece, and after a
-// reload the same game must be back.
+// reload the same game must be back. Also: a fixed deal from the address's
+// seed, the sound starting at the first touch, a hidden tab letting go of a
+// held piece and pausing the sound, the page filled at several phone shapes.
+// Screenshots (splash, game start, game in progress, main menu) go to
+// SCREENSHOT_DIR.
 //   node play_in_browser.mjs URL SCREENSHOT_DIR
 import puppeteer from 'puppeteer-core';
 
@@ -58,6 +62,8 @@ try {
   logs = [];
   await page.goto(`${url}?seed=${seed}`);
   await waitForLog(`dealing from seed ${seed}`);
+  await sleep(400);   // the splash stays up for a while longer
+  await page.screenshot({path: `${shots}/splash.png`});
   await waitForLog('Scene "Game" loaded');
   console.log(`page load to the game's scene: ${Date.now() - started} ms (two loads)`);
   await sleep(1500);   // the hand's deal animation
@@ -131,6 +137,46 @@ try {
   const restored = await boardPixels();
   if (changed(restored, emptyBoard) < 0.015) fail('after a reload the board is empty again');
   console.log('after a reload the same game is back');
+
+  // The game fills the page at any phone shape and pixel density: the canvas
+  // has the page's pixels and its edges show the game, not black bars.
+  const shapes = [{width: 390, height: 844, deviceScaleFactor: 3}, {width: 360, height: 800, deviceScaleFactor: 2},
+                  {width: 375, height: 667, deviceScaleFactor: 2}, {width: 412, height: 915, deviceScaleFactor: 2.625},
+                  {width: 768, height: 1024, deviceScaleFactor: 2}];
+  for (const shape of shapes) {
+    await page.setViewport({...shape, isMobile: true, hasTouch: true});
+    await sleep(500);
+    const seen = await page.evaluate(() => {
+      const c = document.getElementById('canvas'), copy = document.createElement('canvas');
+      copy.width = c.width, copy.height = c.height;
+      const g = copy.getContext('2d');
+      g.drawImage(c, 0, 0);
+      const strips = [[0, 2, c.width, 1], [0, c.height - 3, c.width, 1], [2, 0, 1, c.height], [c.width - 3, 0, 1, c.height]];
+      let black = 0, all = 0;
+      for (const [x, y, w, h] of strips) {
+        const d = g.getImageData(x, y, w, h).data;
+        for (let i = 0; i < d.length; i += 4, ++all) if (d[i] + d[i + 1] + d[i + 2] < 12) ++black;
+      }
+      return {w: c.width, h: c.height, css: [innerWidth, innerHeight], black: black / all};
+    });
+    const what = `${shape.width} x ${shape.height} at ${shape.deviceScaleFactor}x`;
+    if (seen.w !== Math.round(shape.width * shape.deviceScaleFactor) || seen.h !== Math.round(shape.height * shape.deviceScaleFactor))
+      fail(`${what}: the canvas has ${seen.w} x ${seen.h} pixels`);
+    if (seen.black > 0.05) fail(`${what}: ${Math.round(seen.black * 100)}% of the page's edges are black bars`);
+  }
+  console.log(`the game fills the page at ${shapes.length} phone shapes and pixel densities`);
+
+  // The main menu, through the pause button (held at the top of the page, as
+  // the heads-up display is) and the pause screen's MAIN MENU (centred).
+  await page.setViewport({...shapes[0], isMobile: true, hasTouch: true});
+  await sleep(500);
+  const top = (await page.evaluate(() => innerWidth)) / logical.w;
+  await page.touchscreen.tap(84 * top, 112 * top);
+  await sleep(800);
+  const mainMenu = await toPage(360, 680);
+  await page.touchscreen.tap(mainMenu.x, mainMenu.y);
+  await sleep(1200);
+  await page.screenshot({path: `${shots}/menu.png`});
 } finally {
   await browser.close();
 }

@@ -2,6 +2,9 @@
 # The browser test: builds the page, serves it on a free localhost port and
 # plays it in Debian's headless chromium as a phone (play_in_browser.mjs).
 # Its screenshots go to build-web/screenshots/.
+#   tests/web/run.sh                     the test
+#   tests/web/run.sh SCRIPT.mjs [ARGS]   another script against the page, given its address
+#                                        first (the benchmarks: bench/web_frames.mjs)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/web.sh --build-only
@@ -14,5 +17,11 @@ for _ in $(seq 1 50); do
   python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
   sleep 0.1
 done
-mkdir -p build-web/screenshots
-node tests/web/play_in_browser.mjs "http://127.0.0.1:$port/" build-web/screenshots
+if (($#)); then
+  script=$1
+  shift
+  node "$script" "http://127.0.0.1:$port/" "$@"
+else
+  mkdir -p build-web/screenshots
+  node tests/web/play_in_browser.mjs "http://127.0.0.1:$port/" build-web/screenshots
+fi

@@ -62,6 +62,11 @@ fi
 echo "== Box2D: $box2d_lib"
 
 echo "== the game for WebAssembly"
+# A build folder configured from another source folder (the browser's own
+# project, before the backend option) starts afresh.
+if [[ -f $out/obj/CMakeCache.txt ]] && ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$root" "$out/obj/CMakeCache.txt"; then
+  rm -rf "$out/obj"
+fi
 emcmake cmake -S . -B "$out/obj" -DBLOCKPUZZLE_BACKEND=web -DCMAKE_BUILD_TYPE=Release \
       -DBOX2D_SOURCE="$box2d_src" -DBOX2D_LIBRARY="$box2d_lib" >/dev/null
 cmake --build "$out/obj" -j8

@@ -18,6 +18,7 @@ struct WorldState {
     std::vector<GameObject*> roots;          // scene roots in order
     std::vector<GameObject*> templateRoots;  // Resources templates
     std::vector<Component*> updateList;      // awoken components, sorted by order then creation
+    size_t updateListSorted = 0;             // its first entries, in order; the rest were added since
     bool updateListDirty = false;
     std::vector<std::shared_ptr<Object::Lifeline>> pendingStart;
     std::vector<std::vector<Component*>> buildStack;  // components waiting for EndBuild
@@ -155,12 +156,23 @@ void ForgetComponent(Component* c) {
     for (auto& pending : W().buildStack) std::replace(pending.begin(), pending.end(), c, (Component*)nullptr);
 }
 
+// Order and creation never change and no two components share both, so the
+// list is the sorted part left from the last rebuild (less the removed) merged
+// with the few added since, sorted on their own: the same list a full sort
+// gives, without sorting the whole scene's components again each time one is
+// added.
 void RebuildUpdateList() {
     auto& list = W().updateList;
     if (!W().updateListDirty) return;
-    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-    std::stable_sort(list.begin(), list.end(), ByOrder);
+    const auto sortedEnd = list.begin() + (std::ptrdiff_t)std::min(W().updateListSorted, list.size());
+    const auto keptSorted = std::remove(list.begin(), sortedEnd, nullptr);
+    const auto addedEnd = std::remove(sortedEnd, list.end(), nullptr);
+    const auto added = std::move(sortedEnd, addedEnd, keptSorted);
+    list.erase(added, list.end());
+    std::sort(keptSorted, list.end(), ByOrder);
+    std::inplace_merge(list.begin(), keptSorted, list.end(), ByOrder);
     for (size_t i = 0; i < list.size(); ++i) A::Slot(list[i]) = (int)i;
+    W().updateListSorted = list.size();
     W().updateListDirty = false;
 }
 

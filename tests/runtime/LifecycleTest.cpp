@@ -89,6 +89,39 @@ TEST_F(Lifecycle, EveryAwakeOfASceneRunsBeforeAnyStartAndOrderDecidesWithinAStep
     EXPECT_EQ(calls, expected);
 }
 
+// Components added and destroyed over many frames, in every order: each
+// frame's updates still run by execution order, then by creation.
+TEST_F(Lifecycle, UpdatesRunByOrderThenCreationWhateverWasAddedOrRemovedBefore) {
+    std::vector<std::pair<int, std::string>> alive;   // (order, tag), in creation order
+    std::vector<GameObject*> objects;
+    int made = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        for (int i = 0; i < 5; ++i) {
+            const int kind = (frame * 7 + i * 3) % 3;
+            GameObject* go = GameObject::Create("o");
+            const std::string tag = "t" + std::to_string(made++);
+            if (kind == 0) go->AddComponent<EarlyProbe>()->tag = tag;
+            else go->AddComponent<LateProbe>()->tag = tag;
+            alive.push_back({kind == 0 ? -100 : 100, tag});
+            objects.push_back(go);
+        }
+        for (size_t i : {(size_t)frame * 3, (size_t)frame * 4 + 1}) {   // two of those made before
+            if (i >= objects.size() || !objects[i]) continue;
+            DestroyImmediate(objects[i]);
+            objects[i] = nullptr;
+            alive[i].second.clear();
+        }
+        Frames(1);
+    }
+    calls.clear();
+    Frames(1);
+    std::vector<std::string> expected;
+    for (int order : {-100, 100})
+        for (auto& [o, tag] : alive)
+            if (o == order && !tag.empty()) expected.push_back(tag + ".Update");
+    EXPECT_EQ(Only(".Update"), expected);
+}
+
 TEST_F(Lifecycle, AnInactiveObjectAwakesWhenFirstActivated) {
     LoadScene(R"({"objects": [{"name": "Off", "active": false,
         "components": [{"type": "EarlyProbe", "fields": {"tag": "off"}}]}]})");

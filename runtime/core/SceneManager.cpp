@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
 #include <set>
 #include <sstream>
 
@@ -15,6 +16,13 @@
 namespace {
 constexpr int kDefaultAssetsPerFrame = 6;
 
+// An asynchronous load's scene file, parsed, and the assets it names.
+struct Plan {
+    nlohmann::json data;
+    std::vector<std::string> assets;              // what it loads before activation
+    std::vector<std::string> templates;
+};
+
 struct Pending {
     std::string name;
     std::shared_ptr<AsyncOperation> operation;   // empty for a direct load
@@ -22,6 +30,7 @@ struct Pending {
     std::vector<std::string> assets;              // what it loads before activation
     std::vector<std::string> templates;
     size_t loaded = 0;                            // entries of assets, then templates, done
+    std::future<Plan> planning;                   // the Plan, until the first step takes it
 
     size_t Total() const { return assets.size() + templates.size(); }
     bool Loaded() const { return loaded >= Total(); }
@@ -67,15 +76,32 @@ void CollectEntry(const nlohmann::json& e, std::set<std::string>& assets, std::s
         for (auto& child : e["children"]) CollectEntry(child, assets, templates);
 }
 
-void PlanAssets(Pending& p) {
+// On a thread of its own: reads only the scene text, the assets folder and
+// the asset loaders, none of which change once the game runs.
+Plan MakePlan(const std::string& text, const std::string& file) {
+    Plan plan;
+    plan.data = SceneLoader::ParseJson(text, file);
     std::set<std::string> assets, templates;
-    if (p.data.is_object() && p.data.contains("objects") && p.data["objects"].is_array())
-        for (auto& e : p.data["objects"]) CollectEntry(e, assets, templates);
-    p.assets.assign(assets.begin(), assets.end());
-    p.templates.assign(templates.begin(), templates.end());
+    if (plan.data.is_object() && plan.data.contains("objects") && plan.data["objects"].is_array())
+        for (auto& e : plan.data["objects"]) CollectEntry(e, assets, templates);
+    plan.assets.assign(assets.begin(), assets.end());
+    plan.templates.assign(templates.begin(), templates.end());
+    return plan;
+}
+
+// The frame's first step of a load waits for its plan (a malformed file
+// throws from here), so every frame does the same work however fast the
+// thread was.
+void TakePlan(Pending& p) {
+    if (!p.planning.valid()) return;
+    Plan plan = p.planning.get();
+    p.data = std::move(plan.data);
+    p.assets = std::move(plan.assets);
+    p.templates = std::move(plan.templates);
 }
 
 void LoadSome(Pending& p, int count) {
+    TakePlan(p);
     for (; count > 0 && !p.Loaded(); --count, ++p.loaded) {
         if (p.loaded < p.assets.size()) Resources::PreloadAssets(p.assets[p.loaded]);
         else Resources::Load<GameObject>(p.templates[p.loaded - p.assets.size()]);
@@ -103,19 +129,18 @@ void Replace(const std::string& name, const nlohmann::json* preloaded) {
 
 std::string SceneManager::FileOf(const std::string& name) { return Resources::AssetsDir() + "/scenes/" + name + ".json"; }
 
-void SceneManager::LoadScene(const std::string& name) { S().pending.push_back({name, nullptr, {}, {}, {}, 0}); }
+void SceneManager::LoadScene(const std::string& name) { S().pending.push_back({name, nullptr, {}, {}, {}, 0, {}}); }
 
 void SceneManager::ReloadActiveScene() { LoadScene(S().active); }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
-    Pending p{name, std::make_shared<AsyncOperation>(), {}, {}, {}, 0};
+    Pending p{name, std::make_shared<AsyncOperation>(), {}, {}, {}, 0, {}};
     std::ifstream in(FileOf(name), std::ios::binary);
     if (!in) throw SceneFileError(FileOf(name) + ": cannot open the file");
     std::stringstream ss;
     ss << in.rdbuf();
-    p.data = SceneLoader::ParseJson(ss.str(), FileOf(name));
-    PlanAssets(p);
-    if (p.Total() == 0) p.operation->progress = 1.0f;
+    // Parsed on a thread while the frame goes on: a big scene is a few milliseconds of it.
+    p.planning = std::async(std::launch::async, MakePlan, ss.str(), FileOf(name));
     S().pending.push_back(std::move(p));
     return S().pending.back().operation;
 }

@@ -2,7 +2,9 @@
 // Scenes by name (assets/scenes/<name>.json).
 //   LoadScene(name)          replaces the scene at the end of this frame
 //   ReloadActiveScene()      the same for the active scene
-//   LoadSceneAsync(name)     reads the file at once, then loads the assets the
+//   LoadSceneAsync(name)     reads the file at once and parses it on a thread
+//                            (the frame's end waits for it; a malformed file is
+//                            reported there), then loads the assets the
 //                            scene names a few per frame (progress runs from 0
 //                            to 1); the scene replaces the old one at the end
 //                            of the first frame in which its assets are loaded

@@ -4,7 +4,7 @@
 # same window and presents one frame (bench/bare_window.c), interleaved:
 #   bench/start_window.sh BINARY [RUNS] [BASELINE_BINARY]
 # Each program is timed from its launch to the return of its first
-# SDL_RenderPresent (bench/first_present.c, preloaded), so its exit does not
+# SDL_RenderPresent (bench/present_probe.c, preloaded), so its exit does not
 # count. The game runs as a returning player starts it (its preferences and
 # the window's place from an untimed first run): no SDL_RENDER_DRIVER; the
 # baseline, an older build that cannot tell software from hardware by itself,
@@ -14,7 +14,7 @@ binary=$(realpath "$1"); runs=${2:-9}; base=${3:+$(realpath "$3")}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 cc -O2 -o "$work/bare" "$here/bare_window.c" $(sdl2-config --cflags --libs)
-cc -O2 -shared -fPIC -o "$work/first_present.so" "$here/first_present.c" -ldl
+cc -O2 -shared -fPIC -o "$work/present_probe.so" "$here/present_probe.c" -ldl
 printf '2 quit\n' >"$work/quit.txt"
 export BINARY="$binary" BASE="$base" RUNS="$runs" WORK="$work"
 unset SDL_RENDER_DRIVER
@@ -23,8 +23,8 @@ xvfb-run -a -s "-screen 0 800x1000x24" bash -c '
 ms() {
     rm -f "$WORK/present"
     local t0; t0=$(date +%s%N)
-    FIRST_PRESENT_FILE="$WORK/present" LD_PRELOAD="$WORK/first_present.so" "$@" >/dev/null 2>&1 || true
-    if [ -s "$WORK/present" ]; then echo $(( ($(cat "$WORK/present") - t0) / 1000000 )); else echo "no frame presented: $*" >&2; fi
+    PRESENT_LOG="$WORK/present" LD_PRELOAD="$WORK/present_probe.so" "$@" >/dev/null 2>&1 || true
+    if [ -s "$WORK/present" ]; then echo $(( ($(head -1 "$WORK/present") - t0) / 1000000 )); else echo "no frame presented: $*" >&2; fi
 }
 # game DATA BINARY: the game on its own data folder, made by a first untimed run
 game() {

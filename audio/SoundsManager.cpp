@@ -3,7 +3,7 @@
 #include "runtime/core/Fields.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/World.h"
-#include "game/PrefsKeys.h"
+#include "prefs/PrefsKeys.h"
 
 REGISTER_COMPONENT(SoundsManager)
 

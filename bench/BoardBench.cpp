@@ -15,11 +15,11 @@
 #include "runtime/core/Transform.h"
 #include "runtime/core/World.h"
 #include "runtime/engine/Engine.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoPiece.h"
 #include "pieces/TetrimoSpawner.h"
-#include "game/PrefsKeys.h"
+#include "prefs/PrefsKeys.h"
 #include "runtime/prefs/PlayerPrefs.h"
 #include "runtime/render/Camera.h"
 

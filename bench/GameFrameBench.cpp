@@ -16,7 +16,7 @@
 #include "runtime/core/World.h"
 #include "runtime/engine/Engine.h"
 #include "runtime/input/Input.h"
-#include "game/PrefsKeys.h"
+#include "prefs/PrefsKeys.h"
 #include "runtime/prefs/PlayerPrefs.h"
 #include "runtime/render/Renderer.h"
 

@@ -8,7 +8,7 @@
 //   HeadlessGame::Unload()
 #include "board/Grid.h"
 #include "board/GridPiece.h"
-#include "game/PrefsKeys.h"
+#include "prefs/PrefsKeys.h"
 #include "runtime/core/Application.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Random.h"

@@ -23,7 +23,7 @@
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoPiece.h"
 #include "pieces/TetrimoSpawner.h"
-#include "game/PrefsKeys.h"
+#include "prefs/PrefsKeys.h"
 #include "runtime/prefs/PlayerPrefs.h"
 #include "runtime/render/Camera.h"
 

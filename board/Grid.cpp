@@ -16,9 +16,9 @@
 #include "runtime/core/Resources.h"
 #include "runtime/core/Transform.h"
 #include "runtime/core/World.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "pieces/Tetrimo.h"
-#include "game/PrefsKeys.h"
+#include "prefs/PrefsKeys.h"
 #include "runtime/prefs/PlayerPrefs.h"
 #include "runtime/render/SpriteRenderer.h"
 

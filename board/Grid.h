@@ -28,8 +28,11 @@
 //   YanseJianDan(df) / YanseJianDanJl(df)   fade and destroy the popup / the praise
 // Moves left and the rewarded continue
 //   IsGameOver()                         true when no piece of the hand fits; dims those that don't
-//   TestGO()                             the granted continue: three lines cleared, decide again
-//   Update()                             the per-frame check of the two advertising flags
+//   ClearContinueLines()                 the granted continue's clear: three adjacent lines, no points
+//   Update()                             the per-frame check of the two advertising flags: while the
+//                                        video's end is pending, continueCheck (installed by the game,
+//                                        game/ContinueAfterVideo) decides what follows
+//   ForgetContinueFlags()                both flags back to 0, stored
 #include <atomic>
 #include <string>
 #include <vector>
@@ -110,7 +113,11 @@ public:
     Routine YanseJianDanJl(Ref<GameObject> df);
 
     bool IsGameOver();
-    void TestGO();
+    void ClearContinueLines();
+    void ForgetContinueFlags();
+    // What follows a closed rewarded video, decided by the game above the
+    // board; a plain pointer so that it is set before any scene runs.
+    static inline void (*continueCheck)(Grid& grid) = nullptr;
 
     void Describe(Fields& f) override;
     void Awake() override;

@@ -14,7 +14,7 @@
 #include "runtime/core/Transform.h"
 #include "runtime/core/World.h"
 #include "runtime/physics/Rigidbody2D.h"
-#include "game/PrefsKeys.h"
+#include "prefs/PrefsKeys.h"
 #include "runtime/prefs/PlayerPrefs.h"
 #include "runtime/render/SpriteRenderer.h"
 

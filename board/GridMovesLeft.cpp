@@ -1,19 +1,12 @@
 // Moves left, game over and the board's side of the rewarded continue.
 #include "board/Grid.h"
 #include "runtime/core/GameObject.h"
-#include "runtime/core/Log.h"
 #include "runtime/core/Random.h"
-#include "game/GameStateSerializer.h"
-#include "game/ScoreHandler.h"
-#include "game/TavrinGameManager.h"
-#include "input/InputHandler.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoPiece.h"
 #include "pieces/TetrimoSpawner.h"
-#include "game/PrefsKeys.h"
+#include "prefs/PrefsKeys.h"
 #include "runtime/prefs/PlayerPrefs.h"
-#include "screens/GUIManager.h"
-#include "tutorial/TutorialManager.h"
 
 namespace {
 constexpr float kDimmedAlpha = 0.5f;
@@ -47,23 +40,17 @@ bool Grid::IsGameOver() {
 }
 
 void Grid::Update() {
-    if (tryToExecuteClearBlock != 1) return;
-    // A board without a hand (the piece generator's) has no game to continue:
-    // the flags stay stored for the game scene.
-    if (!TetrimoSpawner::instance) return;
-    if (watchAdsVideoFinish == 1 && adsVideoWatchedTimes == 0) {
-        TestGO();
-        if (GUIManager::instance) GUIManager::instance->hideWatchVideoToGoon(false);
-        adsVideoWatchedTimes += 1;
-        PrefsKeys::adsVideoWatchedTimes.Set(adsVideoWatchedTimes);
-    }
+    if (tryToExecuteClearBlock == 1 && continueCheck) continueCheck(*this);
+}
+
+void Grid::ForgetContinueFlags() {
     tryToExecuteClearBlock = 0;
     watchAdsVideoFinish = 0;
     PrefsKeys::tryToExecuteClearBlock.Set(0);
     PrefsKeys::watchAdsVideoFinish.Set(0);
 }
 
-void Grid::TestGO() {
+void Grid::ClearContinueLines() {
     SystemRandom random;
     int a = random.Next(0, 6);
     // Even draws pick rows a..a+2, odd draws columns a..a+2: rows 0-2, 2-4,
@@ -71,20 +58,4 @@ void Grid::TestGO() {
     std::vector<GridPiecesSet>& lines = a % 2 == 0 ? rows : columns;
     std::vector<GridPiecesSet> chosen(lines.begin() + a, lines.begin() + a + kContinueLines);
     ClearAllCompletedRowsAndColumns(chosen);
-
-    TetrimoSpawner* spawner = TetrimoSpawner::instance;
-    bool over = IsGameOver() && !spawner->HasToSpawnNewTetrimos() && !TutorialManager::IsShowing();
-    TavrinGameManager* manager = TavrinGameManager::instance;
-    if (!over) {
-        Debug::Log("GAME CAN CONTINUE");
-        if (manager) manager->gameState = TavrinGameManager::GameState::game;
-        GameStateSerializer::SetHasToResumeGameState(true);
-    } else {
-        Debug::Log("已经用了一次机会了，但是还是：--------------------GAME OVER");
-        if (manager) StartCoroutine(manager->GameOver(1.0f));
-    }
-    if (!TutorialManager::IsShowing()) GameStateSerializer::SaveCurrentState(Grid::instance, spawner, ScoreHandler::instance);
-    if (!TutorialManager::IsShowing() && spawner->HasToSpawnNewTetrimos()) StartCoroutine(spawner->TetrimoSpawnRoutine(true, true));
-    if (InputHandler::instance) InputHandler::instance->ok = true;
-    refreshShaders();
 }

@@ -28,11 +28,11 @@
 #include "runtime/core/World.h"
 #include "runtime/engine/Engine.h"
 #include "game/GameStateSerializer.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
 #include "pieces/TetrimoSpawner.h"
 #include "runtime/platform/Platform.h"
-#include "game/PrefsKeys.h"
+#include "prefs/PrefsKeys.h"
 #include "runtime/prefs/PlayerPrefs.h"
 
 namespace {

@@ -5,15 +5,20 @@
 #include "board/Grid.h"
 #include "board/GridPiece.h"
 #include "board/GridPieceConfiguration.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoSpawnPoint.h"
 #include "pieces/TetrimoSpawner.h"
-#include "game/PrefsKeys.h"
+#include "prefs/PrefsKeys.h"
 #include "runtime/prefs/PlayerPrefs.h"
 #include "runtime/core/Strings.h"
 
 namespace {
+
+// The hand's deal saves the game through this, the pieces being below the game.
+const bool kSavesDeals = (TetrimoSpawner::saveGame = [](TetrimoSpawner& spawner) {
+    GameStateSerializer::SaveCurrentState(Grid::instance, &spawner, ScoreHandler::instance);
+}, true);
 
 // A stored value of another kind reads as the default, so asking with two
 // different defaults tells "absent or of another kind" from any real value.

@@ -6,7 +6,7 @@
 #include "runtime/core/Log.h"
 #include "game/EndOfTurn.h"
 #include "game/GameStateSerializer.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
 #include "runtime/input/Input.h"
 #include "runtime/physics/Collider2D.h"

@@ -19,15 +19,15 @@
 // Setok) run on the handler; the piece's own motions run on the piece.
 #include "runtime/core/Component.h"
 #include "runtime/core/Math.h"
+#include "pieces/Tetrimo.h"
 #include "runtime/core/Ref.h"
 
-class Tetrimo;
 
 class InputHandler : public Component {
     COMPONENT(InputHandler)
 public:
     bool ok = true;                       // picking is allowed
-    static inline int touch_Id = -1;      // finger id of the tracked touch, -1 for none
+    static inline int& touch_Id = Tetrimo::followedFinger;   // finger id of the tracked touch, -1 for none
     static inline Ref<InputHandler> instance;
 
     void OnMouseButtonDown(Vector3 touchPos);

@@ -8,14 +8,13 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Transform.h"
 #include "runtime/core/World.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "runtime/physics/Collider2D.h"
 #include "pieces/TetrimoPiece.h"
 #include "pieces/TetrimoSpawnPoint.h"
 #include "pieces/TetrimoSpawner.h"
-#include "game/PrefsKeys.h"
+#include "prefs/PrefsKeys.h"
 #include "runtime/prefs/PlayerPrefs.h"
-#include "tutorial/TutorialManager.h"
 
 REGISTER_COMPONENT(Tetrimo)
 
@@ -113,7 +112,7 @@ bool Tetrimo::CanBeReleasedOverGrid() {
     const Grid& grid = *Grid::instance;
     for (auto& block : tetrimoPieces)
         if (!InReleaseArea(grid, block->transform()->position())) return false;
-    bool tutorial = TutorialManager::IsShowing();
+    bool tutorial = UnderTutorial();
     for (auto& block : tetrimoPieces)
         if (!CellTakesBlock(*block->lastNearestGridPiece, tutorial)) return false;
     return !TetrimoPiecesShareSameNearestPiece();
@@ -137,7 +136,7 @@ void Tetrimo::FillNearestGridPieces() {
 
 void Tetrimo::PlaceOverGrid() {
     FillNearestGridPieces();
-    if (!TutorialManager::IsShowing() && ScoreHandler::instance) ScoreHandler::instance->increaseScore((int)tetrimoPieces.size());
+    if (!UnderTutorial() && ScoreHandler::instance) ScoreHandler::instance->increaseScore((int)tetrimoPieces.size());
     if (!tetrimoPieces.empty()) {
         Vector3 first = tetrimoPieces[0]->transform()->position();
         PrefsKeys::lastDropX.Set(first.x);
@@ -163,7 +162,7 @@ bool Tetrimo::WouldBeReleasedOverGrid() const {
     // first block that refuses: every condition of the rule must hold for
     // every block, so the order in which they are checked does not matter.
     const Grid& grid = *Grid::instance;
-    bool tutorial = TutorialManager::IsShowing();
+    bool tutorial = UnderTutorial();
     size_t count = tetrimoPieces.size();
     GridPiece* small[kMaxBlocksOnStack];
     std::vector<GridPiece*> large;
@@ -227,7 +226,7 @@ bool Tetrimo::CanFitInGrid() {
     if (!table || tetrimoPieces.empty() || !FitKey(key)) return CanFitInGridByFullScan();
     const PieceFitTable::Landings* landings = table->Find(key);
     if (!landings) landings = &WorkOutLandings(table->Add(key));
-    int fit = landings->FirstFit(grid.CellsThatTakeNoBlock(TutorialManager::IsShowing()));
+    int fit = landings->FirstFit(grid.CellsThatTakeNoBlock(UnderTutorial()));
     // The full scan leaves every block's nearest cell where its last full
     // release test put them: the first fit, or the last cell.
     int settled = fit >= 0 ? fit : (int)grid.gridPieces.size() - 1;

@@ -59,6 +59,15 @@ public:
     float dragCatchUpTime = 0.1f;            // seconds to grow and reach the finger
     float dragLiftAboveFinger = 1.15f;       // lowest block centres this far above the finger
 
+    // The finger a held piece follows, -1 for none: kept here for the piece's
+    // motion and set by the input handler (as InputHandler::touch_Id) when a
+    // finger picks a piece up.
+    static inline int followedFinger = -1;
+    // Whether the tutorial is showing, asked of the tutorial above the pieces
+    // (installed by it before any scene runs; no tutorial: never).
+    static inline bool (*tutorialShowing)() = nullptr;
+    static bool UnderTutorial() { return tutorialShowing && tutorialShowing(); }
+
     int SortingOrder() const;
     void SetSortingOrder(int value);
     std::vector<TetrimoPiece*> GetChildTetrimoPieces() const;

@@ -5,7 +5,6 @@
 #include "runtime/core/Time.h"
 #include "runtime/core/Transform.h"
 #include "runtime/input/Input.h"
-#include "input/InputHandler.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoSpawner.h"
 #include "runtime/render/Camera.h"
@@ -66,7 +65,7 @@ Vector3 Tetrimo::GetFollowMousePos() const {
     Camera* camera = Camera::main();
     if (!camera) return here;
     for (const Touch& touch : Input::touches()) {
-        if (touch.fingerId != InputHandler::touch_Id) continue;
+        if (touch.fingerId != followedFinger) continue;
         Vector3 p = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0});
         return {p.x, p.y + lift, here.z};
     }

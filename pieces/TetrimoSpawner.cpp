@@ -11,13 +11,8 @@
 #include "runtime/core/Resources.h"
 #include "runtime/core/Transform.h"
 #include "runtime/core/World.h"
-#include "game/EndOfTurn.h"
-#include "game/GameStateSerializer.h"
-#include "game/ScoreHandler.h"
-#include "game/TavrinGameManager.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoSpawnPoint.h"
-#include "tutorial/TutorialManager.h"
 
 REGISTER_COMPONENT(TetrimoSpawner)
 
@@ -118,15 +113,15 @@ Routine TetrimoSpawner::DOTetrimoSpawnAnimation() {
 
 Routine TetrimoSpawner::TetrimoSpawnRoutine(bool saveState, bool playSpawnSound) {
     SpawnNewTetrimos(GetRandomTetrimos(kHandSize), true);
-    if (saveState) GameStateSerializer::SaveCurrentState(Grid::instance, this, ScoreHandler::instance);
+    if (saveState && saveGame) saveGame(*this);
     if (playSpawnSound && SoundsManager::instance) SoundsManager::instance->PlayTetrimoSpawn();
     co_await StartCoroutine(DOTetrimoSpawnAnimation());
 
     // The end-of-deal check: a fresh hand is never empty, so only the fit counts.
     // A deal that ends under the tutorial (the tutorial button pressed while it
     // slid in) never ends the game.
-    bool over = Grid::instance->IsGameOver() && !TutorialManager::IsShowing();
-    EndOfTurn::Decide(*this, over, gameOverDelay);
+    bool over = Grid::instance->IsGameOver() && !Tetrimo::UnderTutorial();
+    if (endOfDeal) endOfDeal(*this, over);
 }
 
 std::vector<std::string> TetrimoSpawner::SpawnableTetrimoNames() const {

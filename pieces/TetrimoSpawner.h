@@ -9,7 +9,8 @@
 // The hand
 //   SpawnNewTetrimos(templates, animated)  entry i becomes the piece of spawn point i
 //   DOTetrimoSpawnAnimation()              routine: the new hand slides in one piece after another
-//   TetrimoSpawnRoutine(save, sound)       routine: a whole deal, ending with the end-of-deal check
+//   TetrimoSpawnRoutine(save, sound)       routine: a whole deal (saveGame if asked), ending with
+//                                          endOfDeal(over): over when no piece of the new hand fits
 //   HasToSpawnNewTetrimos()                every slot of the hand is empty
 //   SpawnableTetrimoNames()                the names of the templates it deals, in their order
 //   GetCurrentSpawnedTetrimos()            a copy of the hand
@@ -29,6 +30,12 @@ class TetrimoSpawner : public Component {
     COMPONENT(TetrimoSpawner)
 public:
     static inline Ref<TetrimoSpawner> instance;
+    // The game's side of a deal, installed by game/ before any scene runs (a
+    // scene of pieces without the game deals and decides nothing more):
+    // saveGame writes the saved game after the hand is dealt (GameStateSerializer),
+    // endOfDeal decides what follows once the hand has slid in (EndOfTurn).
+    static inline void (*saveGame)(TetrimoSpawner& spawner) = nullptr;
+    static inline void (*endOfDeal)(TetrimoSpawner& spawner, bool over) = nullptr;
 
     std::vector<Ref<Tetrimo>> spawnableTetrimos;            // templates, in resource order
     std::vector<Ref<Tetrimo>> spawnedTetrimos;              // the hand: slot i for spawn point i

@@ -5,7 +5,7 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Time.h"
 #include "runtime/core/Transform.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "runtime/ui/RectTransform.h"
 
 REGISTER_COMPONENT(HighscorePopup)

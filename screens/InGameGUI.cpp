@@ -2,7 +2,7 @@
 
 #include "runtime/core/Fields.h"
 #include "runtime/core/GameObject.h"
-#include "game/ScoreText.h"
+#include "score/ScoreText.h"
 #include "screens/GUIManager.h"
 #include "screens/GameOverPopup.h"
 #include "screens/HighscorePopup.h"

@@ -13,7 +13,7 @@
 // Its users reach the popups and the label through it, so their headers come along.
 #include "runtime/core/Component.h"
 #include "runtime/core/Ref.h"
-#include "game/ScoreText.h"
+#include "score/ScoreText.h"
 #include "screens/GameOverPopup.h"
 #include "screens/HighscorePopup.h"
 #include "screens/NoMoreMovesPopUp.h"

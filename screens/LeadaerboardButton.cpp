@@ -1,7 +1,7 @@
 #include "screens/LeadaerboardButton.h"
 
 #include "runtime/core/Fields.h"
-#include "game/PrefsKeys.h"
+#include "prefs/PrefsKeys.h"
 #include "runtime/prefs/PlayerPrefs.h"
 #include "services/Leaderboard.h"
 

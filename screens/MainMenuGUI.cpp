@@ -2,7 +2,7 @@
 
 #include "runtime/core/Fields.h"
 #include "runtime/core/GameObject.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
 #include "screens/GUIManager.h"
 #include "runtime/ui/Text.h"

@@ -5,7 +5,7 @@
 #include "runtime/core/Log.h"
 #include "game/GameStateSerializer.h"
 #include "game/TavrinGameManager.h"
-#include "game/PrefsKeys.h"
+#include "prefs/PrefsKeys.h"
 #include "runtime/prefs/PlayerPrefs.h"
 #include "services/CAdMobManager.h"
 

@@ -3,7 +3,7 @@
 #include "runtime/core/Fields.h"
 #include "runtime/core/Log.h"
 #include "runtime/platform/Platform.h"
-#include "game/PrefsKeys.h"
+#include "prefs/PrefsKeys.h"
 #include "runtime/prefs/PlayerPrefs.h"
 
 REGISTER_COMPONENT(RateManager)

@@ -4,7 +4,7 @@
 
 #include "runtime/core/Fields.h"
 #include "runtime/core/GameObject.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "screens/GUIManager.h"
 #include "shop/ShopHandler.h"
 #include "shop/ShopItem.h"

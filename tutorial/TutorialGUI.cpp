@@ -5,7 +5,7 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/core/SceneManager.h"
 #include "runtime/core/Time.h"
-#include "game/PrefsKeys.h"
+#include "prefs/PrefsKeys.h"
 #include "runtime/prefs/PlayerPrefs.h"
 #include "screens/ButtonImage.h"
 

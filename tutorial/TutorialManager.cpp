@@ -8,7 +8,7 @@
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoSpawnPoint.h"
 #include "pieces/TetrimoSpawner.h"
-#include "game/PrefsKeys.h"
+#include "prefs/PrefsKeys.h"
 #include "runtime/prefs/PlayerPrefs.h"
 #include "screens/GUIManager.h"
 #include "screens/InGameGUI.h"
@@ -20,6 +20,8 @@
 REGISTER_COMPONENT(TutorialManager)
 
 namespace {
+// The pieces ask whether the tutorial is showing through this, the tutorial being above them.
+const bool kTellsPieces = (Tetrimo::tutorialShowing = &TutorialManager::IsShowing, true);
 constexpr float kCompletionDelay = 1.0f;   // seconds from the last drop to the completion canvas
 
 CAdMobManager* Ads() { return CAdMobManager::s_oAdMobManager; }

@@ -6,7 +6,7 @@
 #include "runtime/core/Random.h"
 #include "runtime/core/SceneLoader.h"
 #include "runtime/core/Transform.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "pieces/TetrimoPiece.h"
 #include "runtime/prefs/PlayerPrefs.h"
 #include "runtime/render/Camera.h"

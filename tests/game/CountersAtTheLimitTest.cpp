@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "runtime/prefs/PlayerPrefs.h"
 
 using CountersAtTheLimit = GameTest;

@@ -5,7 +5,7 @@
 #include "board/Grid.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Transform.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "pieces/Tetrimo.h"
 #include "game/TavrinGameManager.h"
 #include "runtime/platform/Platform.h"

@@ -8,7 +8,7 @@
 #include "runtime/core/Random.h"
 #include "runtime/core/Transform.h"
 #include "game/GameStateSerializer.h"
-#include "game/PrefsKeys.h"
+#include "prefs/PrefsKeys.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoPiece.h"
 #include "pieces/TetrimoSpawnPoint.h"

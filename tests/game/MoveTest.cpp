@@ -4,7 +4,7 @@
 #include "board/Grid.h"
 #include "board/GridPiece.h"
 #include "runtime/core/Transform.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoPiece.h"
 #include "pieces/TetrimoSpawnPoint.h"

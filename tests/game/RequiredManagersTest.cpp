@@ -11,7 +11,7 @@
 #include "GameTest.h"
 #include "audio/SoundsManager.h"
 #include "board/Grid.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
 #include "input/InputHandler.h"
 #include "pieces/TetrimoSpawner.h"

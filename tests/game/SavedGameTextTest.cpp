@@ -8,8 +8,8 @@
 #include "runtime/core/GameObject.h"
 #include "pieces/Tetrimo.h"
 #include "game/GameStateSerializer.h"
-#include "game/PrefsKeys.h"
-#include "game/ScoreHandler.h"
+#include "prefs/PrefsKeys.h"
+#include "score/ScoreHandler.h"
 #include "pieces/TetrimoSpawner.h"
 #include "runtime/prefs/PlayerPrefs.h"
 

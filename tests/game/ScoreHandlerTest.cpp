@@ -3,7 +3,7 @@
 
 #include "../support/RuntimeFixture.h"
 #include "runtime/core/GameObject.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "runtime/prefs/PlayerPrefs.h"
 
 class ScoreKeeping : public RuntimeFixture {

@@ -2,7 +2,7 @@
 #include "GameTest.h"
 
 #include "audio/ButtonSoundPlayer.h"
-#include "audio/SoundButton.h"
+#include "screens/SoundButton.h"
 #include "audio/SoundsManager.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/prefs/PlayerPrefs.h"

@@ -6,7 +6,7 @@
 #include "audio/SoundsManager.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Transform.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "runtime/prefs/PlayerPrefs.h"
 
 namespace {

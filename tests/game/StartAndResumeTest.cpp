@@ -5,7 +5,7 @@
 #include "board/Grid.h"
 #include "board/GridPiece.h"
 #include "runtime/core/Transform.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoPiece.h"

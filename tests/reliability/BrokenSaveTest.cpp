@@ -7,7 +7,7 @@
 
 #include "board/Grid.h"
 #include "board/GridPiece.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "runtime/prefs/PlayerPrefs.h"
 
 namespace {

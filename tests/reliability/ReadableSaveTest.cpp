@@ -4,7 +4,7 @@
 #include "../game/GameTest.h"
 
 #include "board/GridPiece.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "pieces/Tetrimo.h"
 #include "runtime/prefs/PlayerPrefs.h"
 

@@ -3,7 +3,7 @@
 #include "ScreensTest.h"
 
 #include "runtime/core/GameObject.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
 #include "runtime/platform/ScriptedAds.h"
 #include "runtime/platform/Platform.h"

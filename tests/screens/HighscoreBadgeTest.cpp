@@ -2,7 +2,7 @@
 #include "ScreensTest.h"
 
 #include "runtime/core/Transform.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "screens/HighscorePopup.h"
 #include "runtime/prefs/PlayerPrefs.h"
 #include "screens/InGameGUI.h"

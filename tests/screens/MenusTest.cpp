@@ -5,7 +5,7 @@
 #include "audio/ButtonSoundPlayer.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Transform.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
 #include "runtime/platform/Platform.h"
 #include "runtime/platform/ScriptedAds.h"

@@ -2,7 +2,7 @@
 // the player into the new one, and a double tap starts one game only.
 #include "ScreensTest.h"
 
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
 #include "runtime/prefs/PlayerPrefs.h"
 #include "runtime/ui/RectTransform.h"

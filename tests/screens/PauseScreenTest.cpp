@@ -1,8 +1,8 @@
 // The pause screen stops time; closing it always gives back normal time.
 #include "ScreensTest.h"
 
-#include "game/ScoreHandler.h"
-#include "game/ScoreText.h"
+#include "score/ScoreHandler.h"
+#include "score/ScoreText.h"
 #include "screens/InGameGUI.h"
 
 namespace {

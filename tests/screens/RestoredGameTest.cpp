@@ -3,7 +3,7 @@
 #include "ScreensTest.h"
 
 #include "board/GridPiece.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
 #include "pieces/Tetrimo.h"
 #include "runtime/prefs/PlayerPrefs.h"

@@ -2,9 +2,9 @@
 #include "ScreensTest.h"
 
 #include "runtime/core/GameObject.h"
-#include "game/HighscoreText.h"
-#include "game/ScoreHandler.h"
-#include "game/ScoreText.h"
+#include "score/HighscoreText.h"
+#include "score/ScoreHandler.h"
+#include "score/ScoreText.h"
 #include "screens/InGameGUI.h"
 #include "runtime/ui/Text.h"
 

@@ -6,7 +6,7 @@
 #include "board/GridPiece.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Transform.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "pieces/TetrimoSpawnPoint.h"
 #include "runtime/physics/Collider2D.h"
 #include "runtime/render/Screen.h"

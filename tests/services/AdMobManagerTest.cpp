@@ -10,7 +10,7 @@
 #include "board/GridPiece.h"
 #include "runtime/core/GameObject.h"
 #include "game/GameStateSerializer.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
 #include "runtime/platform/Platform.h"
 #include "runtime/platform/ScriptedAds.h"

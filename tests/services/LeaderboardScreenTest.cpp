@@ -6,7 +6,7 @@
 
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Transform.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
 #include "runtime/platform/DesktopGameServices.h"
 #include "runtime/platform/LeaderboardScreen.h"

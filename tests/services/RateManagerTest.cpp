@@ -2,7 +2,7 @@
 #include "../screens/ScreensTest.h"
 
 #include "runtime/core/GameObject.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
 #include "runtime/platform/Platform.h"
 #include "runtime/platform/ScriptedDialogs.h"

@@ -6,7 +6,7 @@
 #include "runtime/core/GameObject.h"
 #include "game/TavrinGameManager.h"
 #include "runtime/core/Transform.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "runtime/physics/Collider2D.h"
 #include "runtime/platform/Platform.h"
 #include <filesystem>

@@ -8,7 +8,7 @@
 #include "../screens/ScreensTest.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Transform.h"
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 #include "input/InputHandler.h"
 #include "pieces/Tetrimo.h"
 #include "pieces/TetrimoSpawnPoint.h"

@@ -7,7 +7,7 @@
 //   when enabled     UpdateText starts
 //   when disabled    its routines stop and scoreToShow becomes 0, so it counts up from 0
 //                    when shown again unless somebody sets scoreToShow first
-#include "game/ScoreLabel.h"
+#include "score/ScoreLabel.h"
 
 class ScoreText : public ScoreLabel {
     COMPONENT(ScoreText)

@@ -1,6 +1,6 @@
-#include "game/ScoreText.h"
+#include "score/ScoreText.h"
 
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 
 REGISTER_COMPONENT(ScoreText)
 

@@ -1,6 +1,6 @@
-#include "game/HighscoreText.h"
+#include "score/HighscoreText.h"
 
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 
 REGISTER_COMPONENT(HighscoreText)
 

@@ -1,8 +1,8 @@
-#include "game/ScoreHandler.h"
+#include "score/ScoreHandler.h"
 
 #include "runtime/core/Fields.h"
 #include "runtime/core/Math.h"
-#include "game/PrefsKeys.h"
+#include "prefs/PrefsKeys.h"
 #include "runtime/prefs/PlayerPrefs.h"
 
 REGISTER_COMPONENT(ScoreHandler)

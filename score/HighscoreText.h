@@ -6,7 +6,7 @@
 //   when enabled     scoreToShow = the best score; the first time, UpdateText starts. It is
 //                    started only that once: after the label has been hidden and shown again
 //                    it shows the best of the moment it appeared, without counting
-#include "game/ScoreLabel.h"
+#include "score/ScoreLabel.h"
 
 class HighscoreText : public ScoreLabel {
     COMPONENT(HighscoreText)

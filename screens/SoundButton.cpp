@@ -1,9 +1,9 @@
-#include "audio/SoundButton.h"
+#include "screens/SoundButton.h"
 
 #include "audio/SoundsManager.h"
 #include "runtime/core/Fields.h"
 #include "runtime/core/GameObject.h"
-#include "game/PrefsKeys.h"
+#include "prefs/PrefsKeys.h"
 #include "runtime/prefs/PlayerPrefs.h"
 #include "screens/ButtonImage.h"
 #include "runtime/ui/Button.h"

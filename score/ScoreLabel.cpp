@@ -1,9 +1,9 @@
-#include "game/ScoreLabel.h"
+#include "score/ScoreLabel.h"
 
 #include "runtime/core/Fields.h"
 #include "runtime/core/GameObject.h"
-#include "game/EndOfTheNextFrame.h"
-#include "game/ShortestNumber.h"
+#include "score/EndOfTheNextFrame.h"
+#include "score/ShortestNumber.h"
 #include "runtime/ui/Text.h"
 
 void ScoreLabel::Describe(Fields& f) {

@@ -17,7 +17,6 @@
 #include "runtime/core/Transform.h"
 #include "runtime/core/World.h"
 #include "score/ScoreHandler.h"
-#include "pieces/Tetrimo.h"
 #include "prefs/PrefsKeys.h"
 #include "runtime/prefs/PlayerPrefs.h"
 #include "runtime/render/SpriteRenderer.h"
@@ -26,6 +25,7 @@ REGISTER_COMPONENT(Grid)
 
 namespace {
 constexpr int kPointsPerLine = 10;
+const char* const kPieceType = "Tetrimo";   // the component of a piece template
 
 // Frame-routine flags are atomics; the scene file and the dump see plain ints.
 void DescribeFlag(Fields& f, const char* name, std::atomic<int>& flag) {
@@ -137,7 +137,8 @@ void Grid::SetGridByConfiguration(const std::vector<GridPieceConfiguration>& con
             cell->SetFilled(true);
             const std::string& name = configs[i].TetrimoThatFillsName();
             GameObject* found = Resources::Load<GameObject>("Tetrimos/" + name);
-            Tetrimo* tetrimoTemplate = found ? found->GetComponent<Tetrimo>() : nullptr;
+            // The pieces lie above the board: their template is known by its component's name.
+            const Component* tetrimoTemplate = found ? found->GetComponent(kPieceType) : nullptr;
             if (!tetrimoTemplate) throw MissingTemplateError(name);
             cell->SetTetrimoThatFillsMe(tetrimoTemplate);
         } else {

@@ -28,6 +28,7 @@
 //   YanseJianDan(df) / YanseJianDanJl(df)   fade and destroy the popup / the praise
 // Moves left and the rewarded continue
 //   IsGameOver()                         true when no piece of the hand fits; dims those that don't
+//                                        (handTest, the hand's own test, inside one OneHandTest)
 //   ClearContinueLines()                 the granted continue's clear: three adjacent lines, no points
 //   Update()                             the per-frame check of the two advertising flags: while the
 //                                        video's end is pending, continueCheck (installed by the game,
@@ -118,6 +119,20 @@ public:
     // What follows a closed rewarded video, decided by the game above the
     // board; a plain pointer so that it is set before any scene runs.
     static inline void (*continueCheck)(Grid& grid) = nullptr;
+    // The moves-left test over the hand, which lies above the board
+    // (TetrimoSpawner::NoPieceOfTheHandFits, installed by the pieces); with
+    // none, no move is left. It runs inside one OneHandTest.
+    static inline bool (*handTest)(Grid& grid) = nullptr;
+    class OneHandTest {
+    public:
+        explicit OneHandTest(Grid& grid);
+        ~OneHandTest();
+        OneHandTest(const OneHandTest&) = delete;
+        OneHandTest& operator=(const OneHandTest&) = delete;
+
+    private:
+        Grid& grid;
+    };
 
     void Describe(Fields& f) override;
     void Awake() override;

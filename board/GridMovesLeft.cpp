@@ -2,42 +2,23 @@
 #include "board/Grid.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Random.h"
-#include "pieces/Tetrimo.h"
-#include "pieces/TetrimoPiece.h"
-#include "pieces/TetrimoSpawner.h"
 #include "prefs/PrefsKeys.h"
 #include "runtime/prefs/PlayerPrefs.h"
 
 namespace {
-constexpr float kDimmedAlpha = 0.5f;
 // Three adjacent lines are cleared by a granted continue.
 constexpr int kContinueLines = 3;
-
-void SetAlpha(Tetrimo* piece, float alpha) {
-    for (auto& block : piece->tetrimoPieces) block->setAlpha(alpha);
-}
 }  // namespace
 
-bool Grid::IsGameOver() {
-    bool result = true;
-    if (!TetrimoSpawner::instance) return result;
-    // The cells' layout is checked once for the whole hand.
-    layoutCheckedForTheseTests = false;
-    struct LayoutCheckEnds {
-        bool& flag;
-        ~LayoutCheckEnds() { flag = false; }
-    } ends{layoutCheckedForTheseTests};
-    if (FitTableForTheseCells()) layoutCheckedForTheseTests = true;
-    for (auto& slot : TetrimoSpawner::instance->spawnedTetrimos) {
-        Tetrimo* piece = slot.get();
-        if (!piece) continue;
-        // Every piece is tested, so each one gets its transparency.
-        bool fits = piece->CanFitInGrid();
-        if (fits) result = false;
-        SetAlpha(piece, fits ? 1.0f : kDimmedAlpha);
-    }
-    return result;
+bool Grid::IsGameOver() { return !handTest || handTest(*this); }
+
+// The cells' layout is checked once for the whole hand.
+Grid::OneHandTest::OneHandTest(Grid& grid) : grid(grid) {
+    grid.layoutCheckedForTheseTests = false;
+    if (grid.FitTableForTheseCells()) grid.layoutCheckedForTheseTests = true;
 }
+
+Grid::OneHandTest::~OneHandTest() { grid.layoutCheckedForTheseTests = false; }
 
 void Grid::Update() {
     if (tryToExecuteClearBlock == 1 && continueCheck) continueCheck(*this);

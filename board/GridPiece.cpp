@@ -6,7 +6,6 @@
 #include "runtime/core/SceneManager.h"
 #include "runtime/core/World.h"
 #include "runtime/physics/Collider2D.h"
-#include "pieces/Tetrimo.h"
 #include "runtime/render/Sprite.h"
 #include "runtime/render/SpriteRenderer.h"
 
@@ -61,12 +60,12 @@ void GridPiece::SetFilled(bool value) {
 
 void GridPiece::DestroySelf() { Destroy(gameObject()); }
 
-void GridPiece::SetTetrimoThatFillsMe(Tetrimo* tetrimo) {
+void GridPiece::SetTetrimoThatFillsMe(const Component* tetrimo) {
     if (tetrimo) tetrimoPieceThatFillsMeName = tetrimo->gameObject()->name;
     GivePieceSprite(graphicWhenFilled);
 }
 
-void GridPiece::fillShader(Tetrimo*) { GivePieceSprite(blockShader); }
+void GridPiece::fillShader(const Component*) { GivePieceSprite(blockShader); }
 
 void GridPiece::SetShader(bool value) { ShowLayer(blockShader, value); }
 

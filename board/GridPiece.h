@@ -21,7 +21,6 @@
 
 class BoxCollider2D;
 class SpriteRenderer;
-class Tetrimo;
 
 class GridPiece : public Component {
     COMPONENT(GridPiece)
@@ -39,8 +38,9 @@ public:
     void SetFilled(bool value);
     void DestroySelf();
 
-    void SetTetrimoThatFillsMe(Tetrimo* tetrimo);
-    void fillShader(Tetrimo* tetrimo);
+    // The piece (a Tetrimo, above the board) is known by its object's name only.
+    void SetTetrimoThatFillsMe(const Component* tetrimo);
+    void fillShader(const Component* tetrimo);
     void SetShader(bool value);
     void SetIlluminated(bool value);
     void SetTutorialFillable(bool value);

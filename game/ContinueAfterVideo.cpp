@@ -3,7 +3,6 @@
 #include "board/Grid.h"
 #include "game/GameStateSerializer.h"
 #include "game/TavrinGameManager.h"
-#include "input/InputHandler.h"
 #include "pieces/TetrimoSpawner.h"
 #include "prefs/PrefsKeys.h"
 #include "runtime/core/Log.h"
@@ -45,6 +44,6 @@ void ContinueAfterVideo::GoOn(Grid& grid) {
     if (!TutorialManager::IsShowing()) GameStateSerializer::SaveCurrentState(&grid, spawner, ScoreHandler::instance);
     if (!TutorialManager::IsShowing() && spawner->HasToSpawnNewTetrimos())
         grid.StartCoroutine(spawner->TetrimoSpawnRoutine(true, true));
-    if (InputHandler::instance) InputHandler::instance->ok = true;
+    if (allowPicking) allowPicking();
     grid.refreshShaders();
 }

@@ -19,4 +19,6 @@ class ContinueAfterVideo {
 public:
     static void Check(Grid& grid);
     static void GoOn(Grid& grid);
+    // Picking allowed again, by the input handler above the game (installed by it).
+    static inline void (*allowPicking)() = nullptr;
 };

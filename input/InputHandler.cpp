@@ -4,7 +4,9 @@
 #include "board/Grid.h"
 #include "runtime/core/Fields.h"
 #include "runtime/core/Log.h"
+#include "game/ContinueAfterVideo.h"
 #include "game/EndOfTurn.h"
+#include "shop/ShopHandler.h"
 #include "game/GameStateSerializer.h"
 #include "score/ScoreHandler.h"
 #include "game/TavrinGameManager.h"
@@ -21,6 +23,14 @@
 REGISTER_COMPONENT(InputHandler)
 
 namespace {
+// A granted continue lets the player pick again through this, the handler being above the game.
+const bool kAllowsPicking = (ContinueAfterVideo::allowPicking = [] {
+    if (InputHandler::instance) InputHandler::instance->ok = true;
+}, true);
+
+// The shop turns the board's input off while it scrolls through this, the handler being above it.
+const bool kServesTheShop = (ShopHandler::boardInput = [](bool on) { InputHandler::instance->SetEnabled(on); }, true);
+
 constexpr float kRefusedGlideSeconds = 0.2f;   // a refused piece's glide back to its spawn point
 constexpr float kPickAgainSeconds = 0.2f;      // no new pick until the refused piece is home
 }  // namespace

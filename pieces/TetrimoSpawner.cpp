@@ -12,6 +12,7 @@
 #include "runtime/core/Transform.h"
 #include "runtime/core/World.h"
 #include "pieces/Tetrimo.h"
+#include "pieces/TetrimoPiece.h"
 #include "pieces/TetrimoSpawnPoint.h"
 
 REGISTER_COMPONENT(TetrimoSpawner)
@@ -19,6 +20,10 @@ REGISTER_COMPONENT(TetrimoSpawner)
 namespace {
 const char* const kTemplateFolder = "Tetrimos";
 constexpr int kHandSize = 3;
+constexpr float kDimmedAlpha = 0.5f;   // a piece of the hand that fits nowhere
+
+// The board asks the hand for its moves-left test through this, the pieces being above it.
+const bool kTestsTheHand = (Grid::handTest = &TetrimoSpawner::NoPieceOfTheHandFits, true);
 
 Tetrimo* LoadTemplate(const std::string& name) {
     GameObject* found = Resources::Load<GameObject>(std::string(kTemplateFolder) + "/" + name);
@@ -129,6 +134,21 @@ std::vector<std::string> TetrimoSpawner::SpawnableTetrimoNames() const {
     for (auto& t : spawnableTetrimos)
         if (t) names.push_back(t->name());
     return names;
+}
+
+bool TetrimoSpawner::NoPieceOfTheHandFits(Grid& grid) {
+    if (!instance) return true;
+    Grid::OneHandTest once(grid);
+    bool none = true;
+    for (auto& slot : instance->spawnedTetrimos) {
+        Tetrimo* piece = slot.get();
+        if (!piece) continue;
+        // Every piece is tested, so each one gets its transparency.
+        bool fits = piece->CanFitInGrid();
+        if (fits) none = false;
+        for (auto& block : piece->tetrimoPieces) block->setAlpha(fits ? 1.0f : kDimmedAlpha);
+    }
+    return none;
 }
 
 bool TetrimoSpawner::HasToSpawnNewTetrimos() const {

@@ -12,6 +12,9 @@
 //   TetrimoSpawnRoutine(save, sound)       routine: a whole deal (saveGame if asked), ending with
 //                                          endOfDeal(over): over when no piece of the new hand fits
 //   HasToSpawnNewTetrimos()                every slot of the hand is empty
+//   NoPieceOfTheHandFits(grid)             the board's moves-left test (Grid::handTest): every piece
+//                                          tested, those that fit nowhere dimmed to kDimmedAlpha; no
+//                                          spawner: true
 //   SpawnableTetrimoNames()                the names of the templates it deals, in their order
 //   GetCurrentSpawnedTetrimos()            a copy of the hand
 //   SetSpawnedTetrimosByConfiguration(n)   the hand rebuilt from template names, no animation
@@ -23,6 +26,7 @@
 #include "runtime/core/Ref.h"
 #include "runtime/core/Routine.h"
 
+class Grid;
 class Tetrimo;
 class TetrimoSpawnPoint;
 
@@ -57,6 +61,7 @@ public:
     Routine DOTetrimoSpawnAnimation();
     Routine TetrimoSpawnRoutine(bool saveState, bool playSpawnSound);
     bool HasToSpawnNewTetrimos() const;
+    static bool NoPieceOfTheHandFits(Grid& grid);
     std::vector<std::string> SpawnableTetrimoNames() const;
     std::vector<Ref<Tetrimo>> GetCurrentSpawnedTetrimos() const;
     void SetSpawnedTetrimosByConfiguration(const std::vector<std::string>& config);

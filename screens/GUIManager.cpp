@@ -24,6 +24,9 @@
 REGISTER_COMPONENT(GUIManager)
 
 namespace {
+// The shop below the screens finds its screen and goes back to the menu through these.
+const bool kServesTheShop = (ShopHandler::shopScreen = [] { return GUIManager::instance->shopGUI.get(); },
+                             ShopGUI::showMainMenu = [] { GUIManager::instance->ShowMainMenuGUI(); }, true);
 constexpr SlideNumbers kPanelSlide{14, 200, 600};
 constexpr float kOverlayFadeSeconds = 0.8f;
 constexpr float kPanelWaitSeconds = 0.55f;

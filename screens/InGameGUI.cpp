@@ -15,6 +15,16 @@
 
 REGISTER_COMPONENT(InGameGUI)
 
+namespace {
+// The tutorial puts the heads-up display behind itself through this, the screens being above it.
+const bool kGoesBehindTheTutorial = (TutorialManager::headsUpDisplayBehind = [](bool behind) {
+    InGameGUI* hud = GUIManager::instance->inGameGUI.get();
+    if (!hud) return;
+    if (behind) hud->SetSortingOrder(0);
+    else hud->ResetOriginalSortingOrder();
+}, true);
+}  // namespace
+
 // The popups, the label and the canvas are found when created; they are
 // described so that the state dump shows them.
 void InGameGUI::Describe(Fields& f) {

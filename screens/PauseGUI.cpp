@@ -5,7 +5,7 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/core/SceneManager.h"
 #include "runtime/core/Time.h"
-#include "screens/ButtonImage.h"
+#include "runtime/ui/ButtonImage.h"
 
 REGISTER_COMPONENT(PauseGUI)
 

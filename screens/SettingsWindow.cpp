@@ -2,7 +2,7 @@
 
 #include "audio/SoundsManager.h"
 #include "runtime/core/Fields.h"
-#include "screens/ButtonImage.h"
+#include "runtime/ui/ButtonImage.h"
 #include "runtime/ui/Button.h"
 
 REGISTER_COMPONENT(SettingsWindow)

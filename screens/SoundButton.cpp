@@ -5,7 +5,7 @@
 #include "runtime/core/GameObject.h"
 #include "prefs/PrefsKeys.h"
 #include "runtime/prefs/PlayerPrefs.h"
-#include "screens/ButtonImage.h"
+#include "runtime/ui/ButtonImage.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 

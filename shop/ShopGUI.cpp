@@ -5,7 +5,6 @@
 #include "runtime/core/Fields.h"
 #include "runtime/core/GameObject.h"
 #include "score/ScoreHandler.h"
-#include "screens/GUIManager.h"
 #include "shop/ShopHandler.h"
 #include "shop/ShopItem.h"
 #include "runtime/ui/Text.h"
@@ -61,12 +60,12 @@ void ShopGUI::onUnlockButtonClick() {
 }
 
 void ShopGUI::onPlayButtonClick() {
-    GUIManager::instance->ShowMainMenuGUI();
+    if (showMainMenu) showMainMenu();
     ShopHandler::instance->Deactivate();
     ShopHandler::instance->SetShopItemToUse(Selected());
 }
 
 void ShopGUI::OnBackButtonClick() {
-    GUIManager::instance->ShowMainMenuGUI();
+    if (showMainMenu) showMainMenu();
     ShopHandler::instance->Deactivate();
 }

@@ -20,6 +20,8 @@ class ShopGUI : public Component {
     COMPONENT(ShopGUI)
 public:
     static inline Ref<ShopGUI> instance;
+    // Back to the main menu, through the screens above the shop (installed by them).
+    static inline void (*showMainMenu)() = nullptr;
     Ref<Text> selectedItemText;
     Ref<Text> selectedItemPriceText;
     Ref<Text> specialPointsText;

@@ -10,13 +10,11 @@
 #include "runtime/core/World.h"
 #include "score/ScoreHandler.h"
 #include "runtime/input/Input.h"
-#include "input/InputHandler.h"
 #include "prefs/PrefsKeys.h"
 #include "runtime/prefs/PlayerPrefs.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/Screen.h"
 #include "runtime/render/SpriteRenderer.h"
-#include "screens/GUIManager.h"
 #include "shop/PrimaryPointer.h"
 #include "shop/ScrollHandler.h"
 #include "shop/ShopCamera.h"
@@ -36,13 +34,14 @@ constexpr float kSelectedScale = 3;
 // The shop screen starts inactive, so its own instance is only set once it has
 // been shown: the screen manager's reference finds it from the start.
 void ShowShopScreen(bool shown) {
-    ShopGUI* screen = GUIManager::instance->shopGUI ? GUIManager::instance->shopGUI.get() : ShopGUI::instance.get();
+    ShopGUI* known = ShopHandler::shopScreen ? ShopHandler::shopScreen() : nullptr;
+    ShopGUI* screen = known ? known : ShopGUI::instance.get();
     if (screen) screen->gameObject()->SetActive(shown);
 }
 
 // The board must not see the fingers that scroll the strip.
 void SetBoardInput(bool on) {
-    InputHandler::instance->SetEnabled(on);
+    if (ShopHandler::boardInput) ShopHandler::boardInput(on);
 }
 }
 

@@ -33,12 +33,18 @@
 #include "runtime/core/Math.h"
 #include "runtime/core/Ref.h"
 
+class ShopGUI;
 class ShopItem;
 
 class ShopHandler : public Component {
     COMPONENT(ShopHandler)
 public:
     static inline Ref<ShopHandler> instance;
+    // Installed before any scene runs by the layers above the shop: the shop
+    // screen as the screen manager knows it (set from the start, while the
+    // inactive screen's own instance is not), and the board's input on / off.
+    static inline ShopGUI* (*shopScreen)() = nullptr;
+    static inline void (*boardInput)(bool on) = nullptr;
 
     Vector3 centerScreen;
     std::vector<Ref<ShopItem>> shopItems;

@@ -7,7 +7,7 @@
 #include "runtime/core/Time.h"
 #include "prefs/PrefsKeys.h"
 #include "runtime/prefs/PlayerPrefs.h"
-#include "screens/ButtonImage.h"
+#include "runtime/ui/ButtonImage.h"
 
 REGISTER_COMPONENT(TutorialGUI)
 

@@ -10,8 +10,6 @@
 #include "pieces/TetrimoSpawner.h"
 #include "prefs/PrefsKeys.h"
 #include "runtime/prefs/PlayerPrefs.h"
-#include "screens/GUIManager.h"
-#include "screens/InGameGUI.h"
 #include "services/CAdMobManager.h"
 #include "tutorial/OnCompletedGraphic.h"
 #include "tutorial/TutorialManagerCanvas.h"
@@ -26,7 +24,6 @@ constexpr float kCompletionDelay = 1.0f;   // seconds from the last drop to the 
 
 CAdMobManager* Ads() { return CAdMobManager::s_oAdMobManager; }
 
-InGameGUI* HeadsUpDisplay() { return GUIManager::instance->inGameGUI.get(); }
 }  // namespace
 
 void TutorialManager::Describe(Fields& f) {
@@ -67,7 +64,7 @@ void TutorialManager::Show(int startTutorialIndex, int startTutorialStep) {
         latestTetrimoSpawnerConfiguration = TetrimoSpawner::instance->GetCurrentSpawnedTetrimos();
     }
     currentShownTutorial = InitializeTutorial(startTutorialIndex);
-    if (InGameGUI* hud = HeadsUpDisplay()) hud->SetSortingOrder(0);
+    if (headsUpDisplayBehind) headsUpDisplayBehind(true);
     ShowTutorialStep(currentShownTutorial, startTutorialStep);
 }
 
@@ -184,7 +181,7 @@ void TutorialManager::EndTutorial() {
         spawner->spawnedTetrimos[i] = piece;
     }
     if (Ads()) Ads()->showBanner();
-    if (InGameGUI* hud = HeadsUpDisplay()) hud->ResetOriginalSortingOrder();
+    if (headsUpDisplayBehind) headsUpDisplayBehind(false);
     if (canvas) canvas->ActivateOnCompletedElements(false, nullptr);
     if (displayObjects) displayObjects->SetActive(false);
     isShowingTutorial = false;

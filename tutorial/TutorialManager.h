@@ -49,6 +49,10 @@ class TutorialManager : public Component {
     COMPONENT(TutorialManager)
 public:
     static inline Ref<TutorialManager> instance;
+    // The heads-up display goes behind the tutorial while it shows (sorting
+    // order 0) and back to its own order after; the screens above the
+    // tutorial install this before any scene runs.
+    static inline void (*headsUpDisplayBehind)(bool behind) = nullptr;
 
     Ref<GameObject> displayObjects;                    // setting: active only while the tutorial shows
     Ref<TutorialManagerCanvas> canvas;                 // found below when created, inactive ones too

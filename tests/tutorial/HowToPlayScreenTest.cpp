@@ -9,7 +9,7 @@
 #include "runtime/input/Input.h"
 #include "runtime/prefs/PlayerPrefs.h"
 #include "runtime/render/Sprite.h"
-#include "screens/ButtonImage.h"
+#include "runtime/ui/ButtonImage.h"
 #include "tutorial/TutorialGUI.h"
 
 class HowToPlayScreen : public ScreensTest {

@@ -17,6 +17,7 @@
 #include "prefs/PrefsKeys.h"
 #include "runtime/prefs/PlayerPrefs.h"
 #include "screens/GUIManager.h"
+#include "screens/GameRequests.h"
 #include "screens/InGameGUI.h"
 #include "services/CAdMobManager.h"
 #include "services/Leaderboard.h"
@@ -33,6 +34,30 @@ constexpr float kGameOverWaitSeconds = 0.8f;
 constexpr float kDeclinedContinueWaitSeconds = 0.4f;
 
 InGameGUI* HeadsUpDisplay() { return GUIManager::instance->inGameGUI.get(); }
+
+// The screens below the game reach it only through these.
+bool AnswerTheScreens() {
+    using State = TavrinGameManager::GameState;
+    GameRequests::enterGameOver = [] {
+        TavrinGameManager::instance->gameState = State::gameover;
+        GameStateSerializer::SetHasToResumeGameState(false);
+    };
+    GameRequests::enterMenu = [] { TavrinGameManager::instance->gameState = State::menu; };
+    GameRequests::isOver = [] { return TavrinGameManager::instance->gameState == State::gameover; };
+    GameRequests::startAndResume = [] { TavrinGameManager::instance->StartAndResume(); };
+    GameRequests::startFresh = [] {
+        GameStateSerializer::SetHasToResumeGameState(false);
+        TavrinGameManager::instance->StartGame(false, false);
+    };
+    GameRequests::declinedContinue = [] { return TavrinGameManager::instance->DontWatchVideoAndWantGameOver(0); };
+    GameRequests::endAfterSecondChance = [] {
+        TavrinGameManager* manager = TavrinGameManager::instance;
+        manager->oneMoreChanceUsed = true;
+        manager->StartCoroutine(manager->GameOver(0));
+    };
+    return true;
+}
+const bool kAnswersTheScreens = AnswerTheScreens();
 
 void ShowScoreAtOnce(int score) {
     if (InGameGUI* hud = HeadsUpDisplay())

@@ -3,10 +3,9 @@
 #include "runtime/core/Fields.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Time.h"
-#include "game/GameStateSerializer.h"
-#include "game/TavrinGameManager.h"
 #include "screens/GameOverGUI.h"
 #include "screens/GameOverPopup.h"
+#include "screens/GameRequests.h"
 #include "screens/InGameGUI.h"
 #include "screens/MainMenuGUI.h"
 #include "screens/OneMoreChanceGUI.h"
@@ -129,12 +128,11 @@ void GUIManager::hideWatchVideoToGoon(bool wantGameOver) {
     StartCoroutine(DOFadeOut(watchVideoBackgroundOverlay));
     StartCoroutine(HideWatchVideoPanel());
     if (wantGameOver)
-        StartCoroutine(TavrinGameManager::instance->DontWatchVideoAndWantGameOver(0));
+        StartCoroutine(GameRequests::declinedContinue());
 }
 
 Routine GUIManager::ShowWatchVideoPanel() {
-    TavrinGameManager::instance->gameState = TavrinGameManager::GameState::gameover;
-    GameStateSerializer::SetHasToResumeGameState(false);
+    GameRequests::enterGameOver();
     if (watchVideoBg) watchVideoBg->anchoredPosition = kPanelOffRight.xy();
     co_await WaitForSeconds(kPanelWaitSeconds);
     Coroutine slide = StartCoroutine(MoveFromToTarget(watchVideoBg, kPanelOffRight, kPanelShown, VelocityChangeType::decrease));

@@ -41,7 +41,6 @@ void GameOverGUI::OnEnable() { StartCoroutine(SetScreenshotPreviewImage()); }
 
 void GameOverGUI::Update() {
     ScoreHandler* scores = ScoreHandler::instance;
-    if (!scores) return;
     if (scoreText) scoreText->text = std::to_string(scores->score);
     if (highScoreText) highScoreText->text = std::to_string(scores->highScore);
     if (diamondText) diamondText->text = std::to_string(scores->specialPoints);

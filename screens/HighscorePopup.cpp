@@ -28,7 +28,7 @@ void HighscorePopup::Awake() {
 void HighscorePopup::PopUp() {
     ScoreHandler* scores = ScoreHandler::instance;
     // The first game on a device has no best worth celebrating.
-    if (shown || !scores || scores->highScore <= 0 || scores->numberOfGames < 2) return;
+    if (shown || scores->highScore <= 0 || scores->numberOfGames < 2) return;
     gameObject()->SetActive(true);
     SoundsManager::instance->PlayNewHighscore();
     StartCoroutine(DOPopUp());

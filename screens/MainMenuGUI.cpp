@@ -3,7 +3,7 @@
 #include "runtime/core/Fields.h"
 #include "runtime/core/GameObject.h"
 #include "score/ScoreHandler.h"
-#include "game/TavrinGameManager.h"
+#include "screens/GameRequests.h"
 #include "screens/GUIManager.h"
 #include "runtime/ui/Text.h"
 
@@ -27,20 +27,19 @@ void MainMenuGUI::Awake() {
 
 void MainMenuGUI::Update() {
     ScoreHandler* scores = ScoreHandler::instance;
-    if (!scores) return;
     if (highscoreText) highscoreText->text = originalHighScoreText + std::to_string(scores->highScore);
     if (gamesPlayedText) gamesPlayedText->text = originalGamesPlayedText + std::to_string(scores->numberOfGames);
 }
 
 void MainMenuGUI::Show() {
-    TavrinGameManager::instance->gameState = TavrinGameManager::GameState::menu;
+    GameRequests::enterMenu();
     gameObject()->SetActive(true);
 }
 
 void MainMenuGUI::Hide() { gameObject()->SetActive(false); }
 
 void MainMenuGUI::OnPlayButtonClick() {
-    TavrinGameManager::instance->StartAndResume();
+    GameRequests::startAndResume();
 }
 
 void MainMenuGUI::OnShopButtonClick() {

@@ -2,7 +2,7 @@
 
 #include "runtime/core/Fields.h"
 #include "runtime/core/GameObject.h"
-#include "game/TavrinGameManager.h"
+#include "screens/GameRequests.h"
 
 REGISTER_COMPONENT(OneMoreChanceGUI)
 
@@ -19,8 +19,5 @@ void OneMoreChanceGUI::OnOneMoreChanceButtonClick() { Deactivate(); }
 
 void OneMoreChanceGUI::OnGameOverButtonClick() {
     Deactivate();
-    TavrinGameManager* manager = TavrinGameManager::instance;
-    if (!manager) return;
-    manager->oneMoreChanceUsed = true;
-    manager->StartCoroutine(manager->GameOver(0));
+    GameRequests::endAfterSecondChance();
 }

@@ -13,5 +13,5 @@ void PauseButton::Describe(Fields& f) {
 
 void PauseButton::OnClick() {
     GUIManager* gui = GUIManager::instance;
-    if (gui && gui->inGameGUI && gui->inGameGUI->pausePopup) StartCoroutine(gui->inGameGUI->pausePopup->Show());
+    if (gui->inGameGUI && gui->inGameGUI->pausePopup) StartCoroutine(gui->inGameGUI->pausePopup->Show());
 }

@@ -3,8 +3,7 @@
 #include "board/Grid.h"
 #include "runtime/core/Fields.h"
 #include "runtime/core/Log.h"
-#include "game/GameStateSerializer.h"
-#include "game/TavrinGameManager.h"
+#include "screens/GameRequests.h"
 #include "prefs/PrefsKeys.h"
 #include "runtime/prefs/PlayerPrefs.h"
 #include "services/CAdMobManager.h"
@@ -14,11 +13,9 @@ REGISTER_COMPONENT(RestartButton)
 void RestartButton::Describe(Fields& f) { f.Method("OnClick", &RestartButton::OnClick); }
 
 void RestartButton::OnClick() {
-    TavrinGameManager* manager = TavrinGameManager::instance;
-    if (!manager) return;
     // Leaving a game in progress costs an advert; after a game over the end
     // of the game has already shown one (or asked for a review).
-    if (manager->gameState != TavrinGameManager::GameState::gameover) {
+    if (!GameRequests::isOver()) {
         if (CAdMobManager::s_oAdMobManager) CAdMobManager::s_oAdMobManager->showInterstitial();
         Debug::Log("----------------");
     }
@@ -26,8 +23,7 @@ void RestartButton::OnClick() {
 }
 
 void RestartButton::StartFreshGame() {
-    GameStateSerializer::SetHasToResumeGameState(false);
-    TavrinGameManager::instance->StartGame(false, false);
+    GameRequests::startFresh();
     Grid::instance->adsVideoWatchedTimes = 0;
     PrefsKeys::adsVideoWatchedTimes.Set(0);
 }

@@ -2,8 +2,7 @@
 
 #include "runtime/core/Fields.h"
 #include "runtime/core/GameObject.h"
-#include "game/GameStateSerializer.h"
-#include "game/TavrinGameManager.h"
+#include "screens/GameRequests.h"
 #include "screens/GUIManager.h"
 #include "screens/UIMotion.h"
 #include "services/CAdMobManager.h"
@@ -46,8 +45,7 @@ void WatchVideoToGoon::CloseAndGameOver() {
 void WatchVideoToGoon::OnEnable() { declined = false; }
 
 Routine WatchVideoToGoon::Show() {
-    TavrinGameManager::instance->gameState = TavrinGameManager::GameState::gameover;
-    GameStateSerializer::SetHasToResumeGameState(false);
+    GameRequests::enterGameOver();
     gameObject()->SetActive(true);
     StartCoroutine(DOFadeIn(backgroundOverlay));
     co_await DOAnimateNoMoreMovesTextRect();

@@ -27,8 +27,8 @@ import sys
 import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-FENCED = ["runtime", "app", "game", "board", "pieces", "input", "tutorial", "screens", "audio",
-          "services", "shop", "tools"]
+FENCED = ["runtime", "app", "game", "prefs", "score", "board", "pieces", "input", "tutorial", "screens",
+          "audio", "services", "shop", "tools"]
 BACKEND = ["runtime/backend/", "runtime/web/", "app/web/"]   # app/web is the browser's own entry
 LIBRARY_DIRS = {"SDL2": "/usr/include/SDL2", "box2d": "/usr/include/box2d"}
 LIBRARY_FILES = ["sqlite3.h", "sqlite3ext.h"]

@@ -192,7 +192,7 @@ void ShopHandler::SetShopItemToUse(ShopItem* shopItem) {
 
 ShopItem* ShopHandler::FirstChildItem() {
     ShopItemContainer* container = ShopItemContainer::instance;
-    if (!container || container->transform()->childCount() == 0) return nullptr;
+    if (container->transform()->childCount() == 0) return nullptr;
     return container->transform()->GetChild(0)->gameObject()->GetComponent<ShopItem>();
 }
 

@@ -63,14 +63,15 @@ def preprocess_command(args, fence, source):
         if a in ("-o", "-MF", "-MT", "-MQ"):
             skip = True
             continue
-        if a in ("-c", "-MD", "-MMD") or a == source:
+        # Only the fence's errors count here: a warning made an error is the build's business.
+        if a in ("-c", "-MD", "-MMD", "-Werror") or a == source:
             continue
         out.append(a)
     return out + ["-E", "-o", os.devnull, source]
 
 
-def run(cmd):
-    result = subprocess.run(cmd, capture_output=True, text=True, cwd=ROOT)
+def run(cmd, stdin=None):
+    result = subprocess.run(cmd, input=stdin, capture_output=True, text=True, cwd=ROOT)
     return result.returncode, result.stderr
 
 
@@ -97,15 +98,16 @@ def main():
                     problems.append(f"{rel}: compiled with the include path {a}")
             if rel.startswith("runtime/") and runtime_flags is None:
                 runtime_flags = preprocess_command(args, fence, str(source))[:-1]
-            jobs.append((rel, preprocess_command(args, fence, str(source))))
+            jobs.append((rel, preprocess_command(args, fence, str(source)), None))
         if runtime_flags is None:
             sys.exit("check_backend_fence: no runtime sources in " + str(build / "compile_commands.json"))
         for header in sorted(ROOT.glob("**/*.h")):
             rel = header.relative_to(ROOT).as_posix()
             if fenced(rel):
-                jobs.append((rel, runtime_flags + ["-x", "c++", str(header)]))
+                # Through a file that includes it, as every header is used.
+                jobs.append((rel, runtime_flags + ["-x", "c++", "-"], f'#include "{header}"\n'))
         with concurrent.futures.ThreadPoolExecutor(max_workers=8) as pool:
-            for (rel, _), (code, err) in zip(jobs, pool.map(lambda j: run(j[1]), jobs)):
+            for (rel, _, _), (code, err) in zip(jobs, pool.map(lambda j: run(j[1], j[2]), jobs)):
                 if code != 0:
                     problems.append(f"{rel}:\n{err.strip()}")
     for p in problems:

@@ -1,9 +1,10 @@
 #pragma once
 // ScrollHandler: the finger's horizontal scrolling of the shop strip, enabled
 // while the shop is open. Pixels are screen pixels; the strip moves 1 world
-// unit per 50 pixels (ShopHandler).
-//   every frame   momentum decay: scrollPower loses 3 a frame and drops to 0 once
-//                 it rounds (halves to even) below 5 in size; then, while the primary
+// unit per kPixelsPerUnit pixels (ShopHandler.cpp).
+//   every frame   momentum decay: scrollPower loses kDecayPerFrame a frame and drops to 0
+//                 once it rounds (halves to even) below kStopBelow in size
+//                 (ScrollHandler.cpp); then, while the primary
 //                 pointer is held, positionVariation and scrollPower = the pointer's
 //                 x movement since the last frame of this press (the first frame of a
 //                 press only records x, so positionVariation keeps the last press's)

@@ -1,6 +1,6 @@
 #pragma once
 // The debug log: one line per message, to standard error and optionally a file.
-// The last 200 lines are kept for the state dump.
+// The last kRecentLimit lines (Log.cpp) are kept for the state dump.
 #include <deque>
 #include <string>
 

@@ -11,6 +11,7 @@
 
 #include "runtime/audio/Audio.h"
 #include "runtime/core/Log.h"
+#include "runtime/engine/Engine.h"
 #include "runtime/web/SoundFile.h"
 
 namespace {
@@ -75,11 +76,10 @@ std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open(std::string* error) {
     return made;
 }
 
-void OpenAlAudioDevice::Install() {
-    SoundFile::RegisterClipLoader();
-    Audio::Install(true);   // the silent device, and the audio module, until this one opens
+namespace {
+void OpenAndUse() {
     std::string error;
-    std::unique_ptr<OpenAlAudioDevice> made = Open(&error);
+    std::unique_ptr<OpenAlAudioDevice> made = OpenAlAudioDevice::Open(&error);
     if (!made) {
         Debug::Log("Audio: no sound device (" + error + "); sounds play silently");
         return;
@@ -87,6 +87,29 @@ void OpenAlAudioDevice::Install() {
     installed = made.get();
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
     Audio::InstallDevice(std::move(made));
+}
+
+// Making the page's audio takes tens of milliseconds in some browsers: it
+// waits until the first frame is on the screen. Nothing can sound before
+// the player's first touch anyway.
+class OpenAfterFirstFrame final : public EngineModule {
+public:
+    void AfterFrame() override {
+        if (done) return;
+        done = true;
+        OpenAndUse();
+    }
+
+private:
+    bool done = false;
+};
+}  // namespace
+
+void OpenAlAudioDevice::Install() {
+    SoundFile::RegisterClipLoader();
+    Audio::Install(true);   // the silent device, and the audio module, until this one opens
+    static OpenAfterFirstFrame opener;
+    Engine::AddModule(&opener);
 }
 
 OpenAlAudioDevice::~OpenAlAudioDevice() {

@@ -2,8 +2,10 @@
 // OpenAlAudioDevice: sound in the browser, through the toolchain's OpenAL
 // (which plays on the page's Web Audio).
 //   OpenAlAudioDevice::Open(&error)   null with the reason when the page has no audio
-//   Install()                         opens it and makes it the game's sound device;
-//                                     on failure a log line and the game stays silent
+//   Install()                         clips load from Ogg Vorbis files too; the device opens
+//                                     at the end of the first frame (so the first picture never
+//                                     waits for the page's audio) and becomes the game's sound
+//                                     device; on failure a log line and the game stays silent
 // Browsers start a page's audio only after the player touches it: until the
 // first touch (or click, or key) the device plays nothing, and effects asked
 // for meanwhile are dropped instead of all sounding at that first touch;

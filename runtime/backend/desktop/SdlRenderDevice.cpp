@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -168,10 +169,12 @@ private:
             tex.backendTexture = t;
         }
         textures[&tex] = IsOpaque(tex.GetPixels());
-        std::vector<uint32_t> argb((size_t)tex.width() * tex.height());
+        // Every pixel is written by the conversion: no need to clear the buffer first
+        // (a full-screen picture is megabytes).
+        auto argb = std::make_unique_for_overwrite<uint32_t[]>((size_t)tex.width() * tex.height());
         SDL_ConvertPixels(tex.width(), tex.height(), SDL_PIXELFORMAT_RGBA32, tex.GetPixels().data(),
-                          tex.width() * 4, kTextureFormat, argb.data(), tex.width() * 4);
-        SDL_UpdateTexture(t, nullptr, argb.data(), tex.width() * 4);
+                          tex.width() * 4, kTextureFormat, argb.get(), tex.width() * 4);
+        SDL_UpdateTexture(t, nullptr, argb.get(), tex.width() * 4);
         tex.backendStale = false;
         return t;
     }

@@ -96,13 +96,26 @@ drag() {
 # log_count TEXT: how many lines of the game's log hold TEXT
 log_count() { grep -cF -- "$1" "$work/log.txt" || true; }
 
-# wait_for_log TEXT SECONDS: fails when TEXT does not reach the log in time
+# wait_for_log TEXT SECONDS [TIMES]: fails when TEXT does not reach the log
+# (TIMES times, once by default) in time
 wait_for_log() {
     for _ in $(seq 1 $(( $2 * 10 ))); do
-        [ "$(log_count "$1")" -gt 0 ] && return 0
+        [ "$(log_count "$1")" -ge "${3:-1}" ] && return 0
         sleep 0.1
     done
-    echo "\"$1\" did not reach the log in $2 s"; cat "$work/log.txt"; exit 1
+    echo "\"$1\" did not reach the log ${3:-1} time(s) in $2 s"; cat "$work/log.txt"; exit 1
+}
+
+# wait_for_files SECONDS FILE...: waits until every FILE exists and is not empty
+wait_for_files() {
+    local seconds=$1; shift
+    for _ in $(seq 1 $(( seconds * 10 ))); do
+        local missing=0
+        for f in "$@"; do [ -s "$f" ] || missing=1; done
+        [ "$missing" -eq 0 ] && return 0
+        sleep 0.1
+    done
+    return 0   # the caller's own check names what is missing
 }
 
 # pref KEY: a preference of the dump written at exit

@@ -4,7 +4,8 @@ cd "$work"
 start_game --scene Game
 sleep 1.5
 xdotool key k
-sleep 1.5
+wait_for_files 20 listing/{3.5,4,4.7,5.5,ipad,ipadPRO}/0.png   # the largest take a while in software
+sleep 0.3
 stop_game
 python3 - <<'PY'
 import struct, sys

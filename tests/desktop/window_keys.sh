@@ -17,8 +17,8 @@ stop_game
 [ "$(json fullScreen)" = "True" ] || { echo "full screen was not kept"; cat "$work/window.json"; exit 1; }
 
 start_game --scene Game
-sleep 1
-[ "$(log_count "window: full screen")" -eq 2 ] || { echo "did not come back full screen"; cat "$work/log.txt"; exit 1; }
+wait_for_log "window: full screen" 10 2   # this run comes back full screen
+sleep 0.5
 xdotool key alt+Return
 wait_for_log "window: windowed" 5
 xdotool windowsize "$(window_id)" 300 534
@@ -32,7 +32,7 @@ start_game --scene Game
 for _ in $(seq 1 100); do [ "$(log_count "InputHandler ready")" -ge 3 ] && break; sleep 0.1; done   # this run's game is up
 sleep 1.5
 xdotool key Escape
-sleep 0.5
+sleep 1
 stop_game
 [ "$(shown GUI/PauseGUI)" = "True" ] || { echo "Escape did not pause the game"; exit 1; }
 echo "full screen toggles and is kept, the size is kept, Escape pauses"

@@ -3,6 +3,7 @@
 //   bounds()              world-space bounding box (axis-aligned, around the turned box)
 //   OverlapPoint(world)   true when the point is inside (edges count); never while switched off
 //   Shape()               the box in its object's frame: centre and half size in world units
+//   Settings()            the collider's own numbers Shape() is made from (with the object's scale)
 //
 // BoxCollider2D: a box of `size` centred on `offset`, both in the object's
 // local units and scaled by its world (lossy) scale; it turns with the
@@ -25,12 +26,19 @@ struct ColliderShape {
     bool operator==(const ColliderShape&) const = default;
 };
 
+// A collider's own settings that its Shape() is made from, besides its object's scale.
+struct ColliderSettings {
+    Vector2 offset;
+    Vector2 size;
+};
+
 class Collider2D : public Component {
 public:
     Vector2 offset;
     ~Collider2D() override;
 
     virtual ColliderShape Shape() const = 0;
+    virtual ColliderSettings Settings() const = 0;
     Bounds bounds() const;
     bool OverlapPoint(Vector2 world) const;
 
@@ -49,5 +57,6 @@ public:
     Vector2 size{1, 1};
 
     ColliderShape Shape() const override;
+    ColliderSettings Settings() const override { return {offset, size}; }
     void Describe(Fields& f) override;
 };

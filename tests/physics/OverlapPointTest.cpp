@@ -130,3 +130,46 @@ TEST_F(OverlapPoint, ATurnedBoxIsHitOnlyInsideItsCornersNotItsBounds) {
     EXPECT_EQ(Physics2D::OverlapPoint({1.3f, 0}), box);
     EXPECT_EQ(Physics2D::OverlapPoint({0.9f, 0.9f}), nullptr);   // inside the bounds, outside the box
 }
+
+// The world passes by colliders nothing has changed on; a change anywhere up
+// the hierarchy, or to the collider's own numbers, must still move it.
+TEST_F(OverlapPoint, AfterAQueryAChangeToTheColliderOrAnyObjectAboveItMovesItsBox) {
+    struct Case {
+        const char* what;
+        void (*change)(BoxCollider2D* box, Transform* parent, Transform* root, Transform* other);
+    } cases[] = {
+        {"its own position", [](BoxCollider2D* b, Transform*, Transform*, Transform*) { b->transform()->localPosition.x += 2; }},
+        {"its size", [](BoxCollider2D* b, Transform*, Transform*, Transform*) { b->size = {3, 2}; }},
+        {"its offset", [](BoxCollider2D* b, Transform*, Transform*, Transform*) { b->offset = {0, 1.5f}; }},
+        {"the parent's scale", [](BoxCollider2D*, Transform* p, Transform*, Transform*) { p->localScale.y = 3; }},
+        {"the parent's rotation", [](BoxCollider2D*, Transform* p, Transform*, Transform*) { p->localRotation = 90; }},
+        {"the root's position", [](BoxCollider2D*, Transform*, Transform* r, Transform*) { r->localPosition = {-3, 1, 0}; }},
+        {"the root's z only", [](BoxCollider2D*, Transform*, Transform* r, Transform*) { r->localPosition.z = 5; }},
+        {"a new parent, position kept in local units",
+         [](BoxCollider2D* b, Transform*, Transform*, Transform* o) { b->transform()->SetParent(o, false); }},
+        {"the parent under another root",
+         [](BoxCollider2D*, Transform* p, Transform*, Transform* o) { p->SetParent(o, false); }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transform* root = GameObject::Create("board")->transform();
+        Transform* other = GameObject::Create("elsewhere")->transform();
+        other->localPosition = {4, -2, 0};
+        other->localScale = {2, 1, 1};
+        Transform* parent = GameObject::Create("row", root)->transform();
+        parent->localPosition = {1, 0, 0};
+        BoxCollider2D* box = Box("cell", {1, 1, 0}, {1, 1}, parent);
+        box->transform()->localPosition = {0.5f, 0.5f, 0};
+        Frames(1);
+        ASSERT_EQ(Physics2D::OverlapPoint({1.5f, 0.5f}), box);
+        c.change(box, parent, root, other);
+        Frames(1);
+        for (float x = -6; x <= 10; x += 0.25f)
+            for (float y = -6; y <= 6; y += 0.25f) {
+                Vector2 p{x + 0.1f, y + 0.1f};   // off the edges, where rounding decides
+                ASSERT_EQ(Physics2D::OverlapPoint(p), box->OverlapPoint(p) ? box : nullptr)
+                    << "at " << p.x << ", " << p.y;
+            }
+        World::DestroyEverything();
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +20,7 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr float kMinMass = 0.0001f;
 constexpr float kMinHalfSize = 0.001f;   // Box2D needs a box with some area
+constexpr size_t kMaxObjectsNoted = 1024;  // objects whose last body event is kept (see NoteBodyEvent)
 
 struct Pose {
     Vector2 position;
@@ -40,6 +42,59 @@ b2Filter TouchNothing() {
     f.maskBits = 0;
     return f;
 }
+
+// What a collider's shape and pose were made from at its last sync, bit for
+// bit: its own settings and every transform from its object up to the root.
+// While all of it reads the same, a sync would find the same shape and pose,
+// so it can pass the collider by without working them out again.
+class ShapeInputs {
+public:
+    void Record(const Collider2D* c) {
+        settings = c->Settings();
+        count = 0;
+        for (const Transform* t = c->transform(); t; t = t->parent()) {
+            if (count == kMaxLevels) {   // too deep to keep: worked out again every sync
+                count = 0;
+                return;
+            }
+            levels[count++].Record(t);
+        }
+    }
+
+    bool Unchanged(const Collider2D* c) const {
+        if (count == 0) return false;
+        ColliderSettings now = c->Settings();
+        if (std::memcmp(&now, &settings, sizeof now) != 0) return false;
+        const Transform* t = c->transform();
+        for (int i = 0; i < count; ++i, t = t->parent())
+            if (!t || !levels[i].Matches(t)) return false;
+        return t == nullptr;
+    }
+
+private:
+    static constexpr int kMaxLevels = 8;
+    // Compared in place, straight from the transform's own fields.
+    struct Level {
+        const Transform* transform = nullptr;
+        Vector3 position, scale;
+        float rotation = 0;
+        void Record(const Transform* t) {
+            transform = t;
+            std::memcpy(&position, &t->localPosition, sizeof position);
+            std::memcpy(&scale, &t->localScale, sizeof scale);
+            std::memcpy(&rotation, &t->localRotation, sizeof rotation);
+        }
+        bool Matches(const Transform* t) const {
+            return transform == t && std::memcmp(&position, &t->localPosition, sizeof position) == 0 &&
+                   std::memcmp(&scale, &t->localScale, sizeof scale) == 0 &&
+                   std::memcmp(&rotation, &t->localRotation, sizeof rotation) == 0;
+        }
+    };
+
+    ColliderSettings settings;
+    Level levels[kMaxLevels];
+    int count = 0;   // 0: nothing recorded
+};
 
 struct PointQuery : b2QueryCallback {
     b2Vec2 point;
@@ -66,14 +121,23 @@ struct Box2dPhysicsWorld::State {
         b2Body* ownBody = nullptr;     // the fixed body of a collider that is not part of a rigid body
         Rigidbody2D* host = nullptr;   // the rigid body it is part of
         uint64_t hostCheckedAt = 0;    // bodiesVersion when `host` was last looked for
+        uint64_t bodyEventsSeen = 0;   // bodyEvents at that time
         ColliderShape shape;
         Pose pose;                     // of ownBody
+        ShapeInputs inputs;            // as of the last sync that looked at it
     };
 
     b2World world{b2Vec2(0, -9.81f)};
     std::unordered_map<Rigidbody2D*, BodySlot> bodies;
     std::unordered_map<Collider2D*, ColliderSlot> colliders;
     uint64_t bodiesVersion = 1;   // advances whenever a body enters or leaves
+    // Which body a collider belongs to can only change when a body on its own
+    // object arrives, leaves or is destroyed: each of those is numbered, and
+    // the number of the last one is kept per object, so a collider on an
+    // object no such event touched keeps its body without looking again.
+    uint64_t bodyEvents = 0;
+    std::unordered_map<const GameObject*, uint64_t> lastBodyEventOn;
+    uint64_t forgottenUpTo = 0;   // events up to this one are no longer kept per object
 
     State() {
         world.SetAllowSleeping(false);    // a resting body must answer an impulse at once
@@ -172,28 +236,54 @@ struct Box2dPhysicsWorld::State {
         c->backendFixture = slot.fixture;
     }
 
-    // Which body a collider belongs to changes only when a body comes or goes.
+    void NoteBodyEvent(const Rigidbody2D* rb) {
+        bodyEvents += 1;
+        if (lastBodyEventOn.size() >= kMaxObjectsNoted) {   // bursts come and go all game: keep it small
+            lastBodyEventOn.clear();
+            forgottenUpTo = bodyEvents;
+        }
+        lastBodyEventOn[rb->gameObject()] = bodyEvents;
+    }
+
+    // True when looking for the collider's body again would find the one it has.
+    bool HostStillHolds(const Collider2D* c, const ColliderSlot& slot) const {
+        if (!slot.fixture) return false;
+        if (slot.hostCheckedAt == bodiesVersion) return true;
+        if (slot.bodyEventsSeen < forgottenUpTo) return false;
+        auto it = lastBodyEventOn.find(c->gameObject());
+        return it == lastBodyEventOn.end() || it->second <= slot.bodyEventsSeen;
+    }
+
+    void MarkHostChecked(ColliderSlot& slot) const {
+        slot.hostCheckedAt = bodiesVersion;
+        slot.bodyEventsSeen = bodyEvents;
+    }
+
     Rigidbody2D* HostOf(Collider2D* c, const ColliderSlot& slot) {
-        if (slot.fixture && slot.hostCheckedAt == bodiesVersion) return slot.host;
+        if (HostStillHolds(c, slot)) return slot.host;
         Rigidbody2D* rb = c->GetComponent<Rigidbody2D>();
         return rb && bodies.count(rb) ? rb : nullptr;
     }
 
     void SyncCollider(Collider2D* c, ColliderSlot& slot) {
+        if (slot.fixture && slot.inputs.Unchanged(c) && HostStillHolds(c, slot)) {
+            MarkHostChecked(slot);   // nothing it is made from changed: the same shape, pose and body
+            return;
+        }
         Rigidbody2D* host = HostOf(c, slot);
         ColliderShape shape = c->Shape();
         if (!slot.fixture || host != slot.host || !(shape == slot.shape)) {
             Detach(c, slot);
             Attach(c, slot, host, shape);
-            slot.hostCheckedAt = bodiesVersion;
-            return;
+        } else if (!host) {
+            Pose now = PoseOf(c);
+            if (!(now == slot.pose)) {
+                slot.ownBody->SetTransform(ToB2(now.position), now.degrees * kDegToRad);
+                slot.pose = now;
+            }
         }
-        slot.hostCheckedAt = bodiesVersion;
-        if (host) return;
-        Pose now = PoseOf(c);
-        if (now == slot.pose) return;
-        slot.ownBody->SetTransform(ToB2(now.position), now.degrees * kDegToRad);
-        slot.pose = now;
+        MarkHostChecked(slot);
+        slot.inputs.Record(c);
     }
 
     void WriteBack(Rigidbody2D* rb, BodySlot& slot) {
@@ -222,6 +312,7 @@ void Box2dPhysicsWorld::Leave(Collider2D* c) {
 }
 
 void Box2dPhysicsWorld::AddBody(Rigidbody2D* rb) {
+    s->NoteBodyEvent(rb);
     if (s->bodies.count(rb)) return;
     Pose pose = PoseOf(rb);
     b2BodyDef def;
@@ -238,6 +329,7 @@ void Box2dPhysicsWorld::AddBody(Rigidbody2D* rb) {
 }
 
 void Box2dPhysicsWorld::RemoveBody(Rigidbody2D* rb) {
+    s->NoteBodyEvent(rb);   // also for a body never in the world: another body on its object may become the first
     auto it = s->bodies.find(rb);
     if (it == s->bodies.end()) return;
     // Box2D destroys the body's fixtures with it; those colliders become fixed ones at the next sync.

@@ -16,8 +16,7 @@
 
 namespace {
 // A voice id carries its source's index in the low bits and a serial above them.
-constexpr int kSourceBits = 10;
-static_assert((1 << kSourceBits) >= OpenAlAudioDevice::kMaxVoices);
+static_assert(VoiceSlots::kMaxSlots >= OpenAlAudioDevice::kMaxVoices);
 
 OpenAlAudioDevice* installed = nullptr;
 
@@ -167,7 +166,7 @@ int OpenAlAudioDevice::FreeSource() {
     alGenSources(1, &source);
     if (alGetError() != AL_NO_ERROR) return -1;
     sources.push_back(source);
-    voiceOnSource.push_back(0);
+    voices.Resize((int)sources.size());
     return (int)sources.size() - 1;
 }
 
@@ -183,26 +182,18 @@ uint64_t OpenAlAudioDevice::Play(void* chunk, double, bool loop, float volume) {
     alSourcei(s, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     alSourcef(s, AL_GAIN, Clamped(volume));
     alSourcePlay(s);
-    uint64_t voice = (++lastSerial << kSourceBits) | (uint64_t)index;
-    voiceOnSource[index] = voice;
-    return voice;
-}
-
-int OpenAlAudioDevice::SourceOf(uint64_t voice) const {
-    int index = (int)(voice & ((1u << kSourceBits) - 1));
-    if (voice == 0 || index >= (int)sources.size() || voiceOnSource[index] != voice) return -1;
-    return index;
+    return voices.Give(index);
 }
 
 void OpenAlAudioDevice::Stop(uint64_t voice) {
-    int index = SourceOf(voice);
+    int index = voices.SlotOf(voice);
     if (index < 0) return;
     alSourceStop(sources[index]);
-    voiceOnSource[index] = 0;
+    voices.Free(index);
 }
 
 bool OpenAlAudioDevice::IsPlaying(uint64_t voice) {
-    int index = SourceOf(voice);
+    int index = voices.SlotOf(voice);
     if (index < 0) return false;
     ALint state = 0;
     alGetSourcei(sources[index], AL_SOURCE_STATE, &state);
@@ -210,7 +201,7 @@ bool OpenAlAudioDevice::IsPlaying(uint64_t voice) {
 }
 
 void OpenAlAudioDevice::SetVoiceVolume(uint64_t voice, float volume) {
-    int index = SourceOf(voice);
+    int index = voices.SlotOf(voice);
     if (index >= 0) alSourcef(sources[index], AL_GAIN, Clamped(volume));
 }
 
@@ -222,7 +213,7 @@ void OpenAlAudioDevice::SetMasterVolume(float volume) {
 float OpenAlAudioDevice::OutputVolume(uint64_t voice) {
     if (!IsPlaying(voice)) return 0;
     ALfloat gain = 0;
-    alGetSourcef(sources[SourceOf(voice)], AL_GAIN, &gain);
+    alGetSourcef(sources[voices.SlotOf(voice)], AL_GAIN, &gain);
     return gain * master;
 }
 

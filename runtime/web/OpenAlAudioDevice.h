@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "runtime/audio/AudioDevice.h"
+#include "runtime/audio/VoiceSlots.h"
 
 class OpenAlAudioDevice : public AudioDevice {
 public:
@@ -44,14 +45,12 @@ public:
 private:
     struct Chunk;
     OpenAlAudioDevice() = default;
-    int SourceOf(uint64_t voice) const;   // -1 once the source has been given to another voice
     int FreeSource();                     // -1 when all kMaxVoices are busy
 
     void* device = nullptr;    // ALCdevice
     void* context = nullptr;   // ALCcontext
     std::vector<unsigned> sources;
-    std::vector<uint64_t> voiceOnSource;   // the voice each source was last given
+    VoiceSlots voices;   // one slot per source
     std::set<Chunk*> chunks;
-    uint64_t lastSerial = 0;
     float master = 1;
 };

@@ -8,8 +8,7 @@
 
 namespace {
 // A voice id carries its channel in the low bits and a serial above them.
-constexpr int kChannelBits = 10;
-static_assert((1 << kChannelBits) >= MixerAudioDevice::kMaxChannels);
+static_assert(VoiceSlots::kMaxSlots >= MixerAudioDevice::kMaxChannels);
 
 int ToMixVolume(float v) { return (int)std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
 }
@@ -27,7 +26,7 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
         return nullptr;
     }
     std::unique_ptr<MixerAudioDevice> device(new MixerAudioDevice());
-    device->voiceOnChannel.assign(Mix_AllocateChannels(kStartChannels), 0);
+    device->voices.Resize(Mix_AllocateChannels(kStartChannels));
     return device;
 }
 
@@ -56,9 +55,9 @@ void MixerAudioDevice::FreeChunk(void* chunk) {
 int MixerAudioDevice::StartOnFreeChannel(void* chunk, bool loop) {
     auto* c = static_cast<Mix_Chunk*>(chunk);
     int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
-    while (channel < 0 && (int)voiceOnChannel.size() < kMaxChannels) {
-        int more = std::min((int)voiceOnChannel.size() * 2, kMaxChannels);
-        voiceOnChannel.resize(Mix_AllocateChannels(more), 0);
+    while (channel < 0 && voices.Count() < kMaxChannels) {
+        int more = std::min(voices.Count() * 2, kMaxChannels);
+        voices.Resize(Mix_AllocateChannels(more));
         channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
     }
     return channel;
@@ -67,33 +66,25 @@ int MixerAudioDevice::StartOnFreeChannel(void* chunk, bool loop) {
 uint64_t MixerAudioDevice::Play(void* chunk, double, bool loop, float volume) {
     if (!chunk || !chunks.count(chunk)) return 0;
     int channel = StartOnFreeChannel(chunk, loop);
-    if (channel < 0 || channel >= (int)voiceOnChannel.size()) return 0;
+    if (channel < 0 || channel >= voices.Count()) return 0;
     Mix_Volume(channel, ToMixVolume(volume));
-    uint64_t voice = (++lastSerial << kChannelBits) | (uint64_t)channel;
-    voiceOnChannel[channel] = voice;
-    return voice;
-}
-
-int MixerAudioDevice::ChannelOf(uint64_t voice) const {
-    int channel = (int)(voice & ((1u << kChannelBits) - 1));
-    if (voice == 0 || channel >= (int)voiceOnChannel.size() || voiceOnChannel[channel] != voice) return -1;
-    return channel;
+    return voices.Give(channel);
 }
 
 void MixerAudioDevice::Stop(uint64_t voice) {
-    int channel = ChannelOf(voice);
+    int channel = voices.SlotOf(voice);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
-    voiceOnChannel[channel] = 0;
+    voices.Free(channel);
 }
 
 bool MixerAudioDevice::IsPlaying(uint64_t voice) {
-    int channel = ChannelOf(voice);
+    int channel = voices.SlotOf(voice);
     return channel >= 0 && Mix_Playing(channel);
 }
 
 void MixerAudioDevice::SetVoiceVolume(uint64_t voice, float volume) {
-    int channel = ChannelOf(voice);
+    int channel = voices.SlotOf(voice);
     if (channel >= 0) Mix_Volume(channel, ToMixVolume(volume));
 }
 
@@ -101,7 +92,7 @@ void MixerAudioDevice::SetMasterVolume(float volume) { Mix_MasterVolume(ToMixVol
 
 float MixerAudioDevice::OutputVolume(uint64_t voice) {
     if (!IsPlaying(voice)) return 0;
-    int channel = ChannelOf(voice);
+    int channel = voices.SlotOf(voice);
     return (float)Mix_Volume(channel, -1) / MIX_MAX_VOLUME * (float)Mix_MasterVolume(-1) / MIX_MAX_VOLUME;
 }
 

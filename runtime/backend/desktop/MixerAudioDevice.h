@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/audio/AudioDevice.h"
+#include "runtime/audio/VoiceSlots.h"
 
 class MixerAudioDevice : public AudioDevice {
 public:
@@ -33,10 +34,8 @@ public:
 
 private:
     MixerAudioDevice() = default;
-    int ChannelOf(uint64_t voice) const;   // -1 once the channel has been given to another voice
     int StartOnFreeChannel(void* chunk, bool loop);
 
-    std::vector<uint64_t> voiceOnChannel;  // the voice each channel was last given
+    VoiceSlots voices;   // one slot per mixer channel
     std::set<void*> chunks;
-    uint64_t lastSerial = 0;
 };

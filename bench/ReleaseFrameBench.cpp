@@ -62,6 +62,10 @@ void BM_ReleaseFrameOfADropClearingARow(benchmark::State& state) {
     for (auto _ : state) {
         Frames(50);   // the last clear's bursts are gone
         grid.ClearGrid();
+        // The two pieces the last drop left in the hand go, as a new hand
+        // replaces a used one: a game never holds more than one hand.
+        for (auto& left : spawner.spawnedTetrimos)
+            if (left) DestroyImmediate(left->gameObject());
         for (int c = 0; c < 8; ++c)
             if (c < 3 || c > 5) grid.rows[7].gridPieces[c]->SetFilled(true);
         spawner.SpawnNewTetrimos({Template("Horizontal x3"), Template("Square x1"), Template("Square x2")}, false);

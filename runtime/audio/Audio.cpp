@@ -27,9 +27,12 @@ AudioState& State() {
 }
 
 // The sound card opens on a thread of its own (failing to find one can take a
-// tenth of a second), so the window shows its first frames meanwhile. The
-// first use of sound waits for it, so every sound plays on the device the
-// game would have had from the start; until then nothing else does.
+// tenth of a second), so the window shows its first frames meanwhile. That
+// thread starts once the first frame is done: looking for a card loads
+// libraries and probes devices, which slows the window's own start if it
+// runs beside it. The first use of sound waits for it (starting it if it has
+// not started yet), so every sound plays on the device the game would have
+// had from the start; until then nothing else does.
 struct OpeningMixer {
     std::unique_ptr<AudioDevice> device;
     std::string error;
@@ -38,14 +41,28 @@ std::future<OpeningMixer>& Opening() {
     static auto* opening = new std::future<OpeningMixer>();
     return *opening;
 }
+bool openingWanted = false;   // the card is to be opened, and its thread has not started
 
 void Use(std::unique_ptr<AudioDevice> device, bool silent);
 
+void StartOpening() {
+    if (!openingWanted) return;
+    openingWanted = false;
+    Opening() = std::async(std::launch::async, [] {
+        OpeningMixer opened;
+        opened.device = Backend::OpenAudioDevice(&opened.error);
+        Backend::ReleaseAudioThread();
+        return opened;
+    });
+}
+
 bool StillOpening() {
-    return Opening().valid() && Opening().wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    return openingWanted ||
+           (Opening().valid() && Opening().wait_for(std::chrono::seconds(0)) != std::future_status::ready);
 }
 
 void FinishOpening() {
+    StartOpening();
     if (!Opening().valid()) return;
     OpeningMixer opened = Opening().get();   // leaves the future empty
     if (!opened.device) {
@@ -72,7 +89,8 @@ void Use(std::unique_ptr<AudioDevice> device, bool silent) {
 class AudioModule : public EngineModule {
 public:
     void AfterFrame() override {
-        if (!StillOpening()) FinishOpening();
+        if (openingWanted) StartOpening();   // the first frame is on screen
+        else if (!StillOpening()) FinishOpening();
     }
     void Shutdown() override { Audio::Uninstall(); }
 };
@@ -86,16 +104,12 @@ void AddModuleOnce() {
 void Audio::Install(bool headless) {
     AddModuleOnce();
     if (headless) {
+        openingWanted = false;   // a card not looked for yet never is
         if (!A().silent) Use(std::make_unique<SilentAudioDevice>(), true);
         return;
     }
-    if (!A().silent) return;
-    Opening() = std::async(std::launch::async, [] {
-        OpeningMixer opened;
-        opened.device = Backend::OpenAudioDevice(&opened.error);
-        Backend::ReleaseAudioThread();
-        return opened;
-    });
+    if (openingWanted || !A().silent) return;
+    openingWanted = true;   // at the end of this frame, or at the first use of sound
 }
 
 void Audio::InstallDevice(std::unique_ptr<AudioDevice> device) {
@@ -108,6 +122,7 @@ bool Audio::isSilent() { return A().silent; }
 std::string Audio::deviceName() { return A().device->Name(); }
 
 void Audio::Uninstall() {
+    openingWanted = false;
     if (!A().silent) Use(std::make_unique<SilentAudioDevice>(), true);
 }
 

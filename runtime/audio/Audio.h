@@ -3,8 +3,10 @@
 //   Install(headless)   headless: the silent device, no sound card at all.
 //                       Otherwise the backend's sound card (Backend::OpenAudioDevice:
 //                       SDL_mixer on the desktop), opened on a thread so no frame waits for
-//                       it: it comes in at the end of the first frame after it opened,
-//                       and the first use of sound before then waits for it. When no sound device
+//                       it; the thread starts at the end of the frame that installed it
+//                       (the first frame is drawn by then). It comes in at the end of the
+//                       first frame after it opened, and the first use of sound before
+//                       then waits for it (starting it if need be). When no sound device
 //                       opens, a log line and the silent device (never a failure).
 //                       Also adds the audio module to the frame (its Shutdown
 //                       closes the device). Installing again switches devices:

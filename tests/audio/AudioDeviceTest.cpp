@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "TestSounds.h"
 #include "runtime/audio/Audio.h"
@@ -51,6 +55,20 @@ TEST_F(DesktopAudio, WithoutASoundCardTheGamePlaysSilentlyAndSaysSo) {
     AudioSource* s = Source(false);
     s->Play();
     EXPECT_TRUE(s->isPlaying());
+}
+
+// Looking for a sound card loads libraries and probes devices; beside the
+// window's first frame that slows it, so it starts once that frame is done.
+TEST_F(DesktopAudio, TheSoundCardIsLookedForOnceTheFirstFrameIsDone) {
+    UseDriver("dummy");
+    Audio::Install(false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    Frames(1);   // ends with the search started, with no use of sound asking for it
+    for (int wait = 0; wait < 600 && SDL_WasInit(SDL_INIT_AUDIO) == 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_EQ(Audio::deviceName(), "SDL_mixer (dummy)");
 }
 
 TEST_F(DesktopAudio, OnASoundCardSourcesPlayStopAndFollowTheGlobalVolume) {

@@ -26,7 +26,8 @@ public:
     static void Register(ComponentType type);
     static const ComponentType* Find(std::string_view name);
     static int ExecutionOrderOf(const char* name);
-    // The type of a live component (its TypeName()); null for a class never registered.
+    // The type of a live component, given its TypeName() (a class's own
+    // constant: it is looked up by address); null for a class never registered.
     static const ComponentType* OfTypeName(const char* name);
     static std::vector<std::string> Names();
 };

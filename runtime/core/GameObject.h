@@ -48,6 +48,7 @@ private:
 
     Transform* transformComponent = nullptr;
     std::vector<std::unique_ptr<Component>> components;
+    int ownedSlot = -1;   // where the world keeps it
     bool selfActive = true;
     bool hierarchyActive = true;
     bool templateObject = false;

@@ -23,9 +23,6 @@ public:
     // True once Destroy has been asked for (the object still exists until the end of the frame).
     bool IsDestroyRequested() const { return destroyRequested; }
 
-    // Looks an object up by its instance id; null when it no longer exists.
-    static Object* FindByInstanceID(uint64_t id);
-
 protected:
     friend class World;
     friend struct WorldAccess;

@@ -14,7 +14,7 @@
 
 namespace {
 struct WorldState {
-    std::unordered_map<GameObject*, std::unique_ptr<GameObject>> owned;
+    std::vector<std::unique_ptr<GameObject>> owned;   // each object knows its slot
     std::vector<GameObject*> roots;          // scene roots in order
     std::vector<GameObject*> templateRoots;  // Resources templates
     std::vector<Component*> updateList;      // awoken components, sorted by order then creation
@@ -60,6 +60,7 @@ struct WorldAccess {
     static bool& Kept(GameObject* g) { return g->dontDestroyOnLoad; }
     static auto& Components(GameObject* g) { return g->components; }
     static Transform*& TransformOf(GameObject* g) { return g->transformComponent; }
+    static int& OwnedSlot(GameObject* g) { return g->ownedSlot; }
     static Transform*& Parent(Transform* t) { return t->parentTransform; }
     static auto& Children(Transform* t) { return t->children; }
     static GameObject*& Owner(Component* c) { return c->owner; }
@@ -138,12 +139,30 @@ void ApplyActiveChange(const std::vector<GameObject*>& changed) {
     std::vector<Component*> comps;
     for (GameObject* g : changed)
         for (auto& c : A::Components(g)) comps.push_back(c.get());
-    Awaken(comps);
+    Awaken(std::move(comps));
 }
 
 void RemoveFromList(std::vector<GameObject*>& list, GameObject* go) {
     auto it = std::find(list.begin(), list.end(), go);
     if (it != list.end()) list.erase(it);
+}
+
+void Own(GameObject* go) {
+    A::OwnedSlot(go) = (int)W().owned.size();
+    W().owned.emplace_back(go);
+}
+
+// Deletes the object; the last one takes its slot.
+void Disown(GameObject* go) {
+    auto& owned = W().owned;
+    int slot = A::OwnedSlot(go);
+    if (slot < 0 || slot >= (int)owned.size() || owned[slot].get() != go) return;
+    std::unique_ptr<GameObject> gone = std::move(owned[slot]);
+    if (slot != (int)owned.size() - 1) {
+        owned[slot] = std::move(owned.back());
+        A::OwnedSlot(owned[slot].get()) = slot;
+    }
+    owned.pop_back();
 }
 
 void ForgetComponent(Component* c) {
@@ -176,8 +195,10 @@ void RebuildUpdateList() {
     W().updateListDirty = false;
 }
 
+// `go` must be alive; callbacks may destroy it (or anything else) on the way.
 void DestroyObjectNow(GameObject* go) {
-    if (!go || !W().owned.count(go)) return;
+    if (!go) return;
+    const std::shared_ptr<Object::Lifeline> life = go->GetLifeline();
     std::vector<GameObject*> tree;
     Subtree(go, tree);
     for (GameObject* g : tree) {
@@ -192,8 +213,7 @@ void DestroyObjectNow(GameObject* go) {
     for (Component* c : comps)
         if (A::Awoken(c)) Guarded(c, &Component::OnDestroy, "OnDestroy");
     // Detach the root of the destroyed tree from whatever holds it.
-    GameObject* alive = W().owned.count(go) ? go : nullptr;
-    if (!alive) return;
+    if (!life->target) return;
     if (Transform* p = A::Parent(go->transform())) {
         auto& s = A::Children(p);
         s.erase(std::remove(s.begin(), s.end(), go->transform()), s.end());
@@ -208,7 +228,7 @@ void DestroyObjectNow(GameObject* go) {
         GameObject* g = *it;
         for (auto& c : A::Components(g)) ForgetComponent(c.get());
         A::Components(g).clear();
-        W().owned.erase(g);
+        Disown(g);
     }
 }
 
@@ -225,24 +245,46 @@ void DestroyComponentNow(Component* c) {
         if (it->get() == c) { comps.erase(it); break; }
 }
 
-// Settings copy for Instantiate: references are written as instance ids and
-// read back through the map from original to copy.
+// Settings copy for Instantiate: a reference into the copied tree goes to the
+// copy of its target, any other keeps its target. Through JSON, references
+// are written as instance ids and read back the same way.
 class CopyContext : public FieldContext {
 public:
-    std::unordered_map<uint64_t, Object*> map;
-    Json SaveRef(Object* target) override { return target ? Json{{"$id", target->GetInstanceID()}} : Json(); }
+    // The tree's objects and components, original then copy, while its structure is copied.
+    void Map(Object* original, Object* copy) { copies.push_back({original->GetInstanceID(), copy}); }
+    // Once the structure is complete: copies are looked up from then on.
+    void Seal() {
+        std::sort(copies.begin(), copies.end(), [](const Pair& a, const Pair& b) { return a.id < b.id; });
+    }
+    Json SaveRef(Object* target) override {
+        if (!target) return Json();
+        if (!CopyOf(target->GetInstanceID())) outside[target->GetInstanceID()] = target;
+        return Json{{"$id", target->GetInstanceID()}};
+    }
     Object* LoadRef(const Json& v) override {
         if (v.is_null()) return nullptr;
         uint64_t id = v.at("$id").get<uint64_t>();
-        auto it = map.find(id);
-        return it != map.end() ? it->second : Object::FindByInstanceID(id);
+        if (Object* copy = CopyOf(id)) return copy;
+        auto it = outside.find(id);
+        return it != outside.end() ? it->second : nullptr;
     }
     Object* CopyRef(Object* target) override {
         if (!target) return nullptr;
-        uint64_t id = target->GetInstanceID();
-        auto it = map.find(id);
-        return it != map.end() ? it->second : Object::FindByInstanceID(id);
+        Object* copy = CopyOf(target->GetInstanceID());
+        return copy ? copy : target;
     }
+
+private:
+    struct Pair {
+        uint64_t id;
+        Object* copy;
+    };
+    Object* CopyOf(uint64_t id) const {
+        auto it = std::lower_bound(copies.begin(), copies.end(), id, [](const Pair& p, uint64_t v) { return p.id < v; });
+        return it != copies.end() && it->id == id ? it->copy : nullptr;
+    }
+    std::vector<Pair> copies;
+    std::unordered_map<uint64_t, Object*> outside;   // targets outside the tree written to JSON
 };
 
 struct CopiedComponent {
@@ -271,25 +313,28 @@ void CopySettings(const CopiedComponent& pair, CopyContext& ctx) {
     pair.copy->Describe(load);
 }
 
+GameObject* NewObject(const std::string& name, GameObject* parent, size_t components);
+
 GameObject* CopyStructure(GameObject* src, GameObject* parent, CopyContext& ctx,
                           std::vector<CopiedComponent>& pairs) {
-    GameObject* dst = World::CreateObject(src->name, parent);
+    GameObject* dst = NewObject(src->name, parent, A::Components(src).size());
     A::SelfActive(dst) = src->activeSelf();
     A::HierarchyActive(dst) = src->activeSelf() && (!parent || parent->activeInHierarchy());
     Transform* st = src->transform();
     Transform* dt = dst->transform();
+    A::Children(dt).reserve(st->Children().size());
     dt->localPosition = st->localPosition;
     dt->localScale = st->localScale;
     dt->localRotation = st->localRotation;
-    ctx.map[src->GetInstanceID()] = dst;
-    ctx.map[st->GetInstanceID()] = dt;
+    ctx.Map(src, dst);
+    ctx.Map(st, dt);
     for (auto& c : A::Components(src)) {
         if (c.get() == st) continue;
-        const ComponentType* type = ComponentRegistry::Find(c->TypeName());
+        const ComponentType* type = ComponentRegistry::OfTypeName(c->TypeName());
         if (!type) continue;
         Component* copy = World::AddComponent(dst, type->create());
         A::Enabled(copy) = c->enabled();
-        ctx.map[c->GetInstanceID()] = copy;
+        ctx.Map(c.get(), copy);
         pairs.push_back({c.get(), copy, type});
     }
     for (Transform* child : st->Children()) CopyStructure(child->gameObject(), dst, ctx, pairs);
@@ -297,13 +342,18 @@ GameObject* CopyStructure(GameObject* src, GameObject* parent, CopyContext& ctx,
 }
 }  // namespace
 
-GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
+GameObject* World::CreateObject(const std::string& name, GameObject* parent) { return NewObject(name, parent, 1); }
+
+namespace {
+// An object with room for `components` components (its transform included).
+GameObject* NewObject(const std::string& name, GameObject* parent, size_t components) {
     GameObject* go = A::NewObject(name);
-    W().owned[go] = std::unique_ptr<GameObject>(go);
+    Own(go);
     auto t = std::make_unique<Transform>();
     A::Owner(t.get()) = go;
     A::TransformOf(go) = t.get();
     A::Awoken(t.get()) = true;
+    A::Components(go).reserve(components);
     A::Components(go).push_back(std::move(t));
     if (parent) {
         A::Parent(go->transform()) = parent->transform();
@@ -315,6 +365,7 @@ GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
     }
     return go;
 }
+}  // namespace
 
 Component* World::AddComponent(GameObject* go, std::unique_ptr<Component> c) {
     Component* raw = c.get();
@@ -376,7 +427,9 @@ GameObject* World::Instantiate(GameObject* original, Transform* parent, bool wor
     BeginBuild();
     CopyContext ctx;
     std::vector<CopiedComponent> pairs;
+    pairs.reserve(16);
     GameObject* copy = CopyStructure(original, nullptr, ctx, pairs);
+    ctx.Seal();
     A::IsTemplate(copy) = false;
     copy->name = original->name + "(Clone)";
     for (auto& pair : pairs) CopySettings(pair, ctx);
@@ -443,7 +496,7 @@ void World::EndBuild() {
         outer.insert(outer.end(), pending.begin(), pending.end());
         return;
     }
-    Awaken(pending);
+    Awaken(std::move(pending));
 }
 
 void World::MarkTemplate(GameObject* root) {
@@ -507,17 +560,26 @@ void World::FlushDestroyed() {
     }
 }
 
+namespace {
+// A root's destruction may destroy other roots: each is looked at through its lifeline.
+std::vector<std::shared_ptr<Object::Lifeline>> RootLives() {
+    std::vector<std::shared_ptr<Object::Lifeline>> lives;
+    lives.reserve(W().roots.size());
+    for (GameObject* g : W().roots) lives.push_back(g->GetLifeline());
+    return lives;
+}
+}
+
 void World::DestroyScene() {
-    auto roots = W().roots;
-    for (GameObject* g : roots)
-        if (W().owned.count(g) && !A::Kept(g)) DestroyObjectNow(g);
+    for (auto& life : RootLives())
+        if (auto* g = static_cast<GameObject*>(life->target); g && !A::Kept(g)) DestroyObjectNow(g);
     W().pendingDestroy.clear();
 }
 
 void World::DestroyEverything() {
     Resources::UnloadAll();
-    auto roots = W().roots;
-    for (GameObject* g : roots) DestroyObjectNow(g);
+    for (auto& life : RootLives())
+        if (life->target) DestroyObjectNow(static_cast<GameObject*>(life->target));
     W().pendingDestroy.clear();
     W().pendingStart.clear();
     RebuildUpdateList();

@@ -156,47 +156,53 @@ GridPiece* Grid::NearestGridPiece(Vector3 worldPosition) {
 
 int Grid::NearestGridPieceIndex(Vector3 worldPosition) { return lattice.Nearest(worldPosition, gridPieces); }
 
-void Grid::LayoutOfCells(std::vector<float>& layout) const {
+void Grid::LayoutOfCells(PieceFitTable::KeyBuilder& layout) const {
     // The cells' local positions, their parents' whole chains and the release
     // area: the kept landings hold while none of these changes.
-    layout.clear();
-    auto appendDouble = [&layout](double v) {
+    layout.Clear();
+    for (double bound : {releaseAreaMinX, releaseAreaMaxX, releaseAreaMinY, releaseAreaMaxY}) {
         float halves[2];
-        std::memcpy(halves, &v, sizeof v);
-        layout.insert(layout.end(), halves, halves + 2);
-    };
-    for (double bound : {releaseAreaMinX, releaseAreaMaxX, releaseAreaMinY, releaseAreaMaxY}) appendDouble(bound);
+        std::memcpy(halves, &bound, sizeof bound);
+        layout.Add(halves[0]);
+        layout.Add(halves[1]);
+    }
     const Transform* parent = gridPieces.empty() ? nullptr : gridPieces[0]->transform()->parent();
     for (auto& cell : gridPieces) {
-        const Transform* t = cell->transform();
-        if (t->parent() != parent) layout.push_back(std::numeric_limits<float>::quiet_NaN());   // never equal bitwise to a kept layout of one parent
-        layout.insert(layout.end(), {t->localPosition.x, t->localPosition.y, t->localPosition.z});
+        const Transform* t = cell->gameObject()->transform();
+        if (t->parent() != parent) layout.Add(std::numeric_limits<float>::quiet_NaN());   // never equal bitwise to a kept layout of one parent
+        layout.AddPosition(t->localPosition);
     }
-    for (const Transform* t = parent; t; t = t->parent())
-        layout.insert(layout.end(), {t->localPosition.x, t->localPosition.y, t->localPosition.z, t->localScale.x,
-                                     t->localScale.y, t->localScale.z, t->localRotation});
+    for (const Transform* t = parent; t; t = t->parent()) layout.AddLocal(*t);
 }
 
 PieceFitTable* Grid::FitTableForTheseCells() {
     if (gridPieces.empty() || gridPieces.size() > (size_t)PieceFitTable::kMaxCells) return nullptr;
     if (layoutCheckedForTheseTests) return &fitTable;
-    static thread_local std::vector<float> layout;
+    static thread_local PieceFitTable::KeyBuilder layout;
     LayoutOfCells(layout);
-    if (layout.size() != fitTableLayout.size() ||
-        std::memcmp(layout.data(), fitTableLayout.data(), layout.size() * sizeof(float)) != 0) {
+    PieceFitTable::Key now = layout.Floats();
+    if (now.size() != fitTableLayout.size() ||
+        std::memcmp(now.data(), fitTableLayout.data(), now.size() * sizeof(float)) != 0) {
         fitTable.Clear();
-        fitTableLayout = layout;
+        fitTableLayout.assign(now.begin(), now.end());
     }
     return &fitTable;
 }
 
 uint64_t Grid::CellsThatTakeNoBlock(bool tutorial) const {
-    uint64_t blocked = 0;
+    CellMasks cells = layoutCheckedForTheseTests ? cellsOfThisHand : ReadCellMasks();
+    return cells.filled | (tutorial ? cells.notTutorialFillable : 0);
+}
+
+Grid::CellMasks Grid::ReadCellMasks() const {
+    CellMasks masks;
     for (size_t i = 0; i < gridPieces.size() && i < (size_t)PieceFitTable::kMaxCells; ++i) {
         const GridPiece& cell = *gridPieces[i];
-        if (cell.isFilled || (tutorial && !cell.isTutorialFillable)) blocked |= uint64_t{1} << i;
+        uint64_t bit = uint64_t{1} << i;
+        if (cell.isFilled) masks.filled |= bit;
+        if (!cell.isTutorialFillable) masks.notTutorialFillable |= bit;
     }
-    return blocked;
+    return masks;
 }
 
 void Grid::BeginNearestCellScan() { lattice.BeginScan(gridPieces); }

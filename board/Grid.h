@@ -17,7 +17,8 @@
 //   NearestGridPieceIndex(worldPosition) the same cell as its index in gridPieces
 //   FitTableForTheseCells()              the kept landings of piece shapes, emptied when the cells
 //                                        moved; none for a board of more than 64 cells
-//   CellsThatTakeNoBlock(tutorial)       bit i: cell i is filled (or, in the tutorial, not fillable)
+//   CellsThatTakeNoBlock(tutorial)       bit i: cell i is filled (or, in the tutorial, not fillable);
+//                                        read once per hand inside a OneHandTest
 // Line clearing
 //   CleanCompletedRowsAndColumns()       clears every full row and column, kPointsPerLine (Grid.cpp) per line
 //   ClearAllCompletedRowsAndColumns(l)   clears the given lines (sound, cells, effects), no points
@@ -143,6 +144,13 @@ private:
     CellLattice lattice;   // fast nearest-cell lookup over gridPieces
     PieceFitTable fitTable;
     std::vector<float> fitTableLayout;   // what the cells' world positions were computed from
-    void LayoutOfCells(std::vector<float>& layout) const;
+    void LayoutOfCells(PieceFitTable::KeyBuilder& layout) const;
     bool layoutCheckedForTheseTests = false;   // inside IsGameOver: the cells do not move between its pieces
+    // Bit i: cell i is filled / is not fillable in the tutorial. Read once
+    // per hand's test, since no cell changes between its pieces.
+    struct CellMasks {
+        uint64_t filled = 0, notTutorialFillable = 0;
+    };
+    CellMasks ReadCellMasks() const;
+    CellMasks cellsOfThisHand;
 };

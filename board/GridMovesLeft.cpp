@@ -12,10 +12,12 @@ constexpr int kContinueLines = 3;
 
 bool Grid::IsGameOver() { return !handTest || handTest(*this); }
 
-// The cells' layout is checked once for the whole hand.
+// The cells' layout and which of them take a block are read once for the whole hand.
 Grid::OneHandTest::OneHandTest(Grid& grid) : grid(grid) {
     grid.layoutCheckedForTheseTests = false;
-    if (grid.FitTableForTheseCells()) grid.layoutCheckedForTheseTests = true;
+    if (!grid.FitTableForTheseCells()) return;
+    grid.cellsOfThisHand = grid.ReadCellMasks();
+    grid.layoutCheckedForTheseTests = true;
 }
 
 Grid::OneHandTest::~OneHandTest() { grid.layoutCheckedForTheseTests = false; }

@@ -222,44 +222,40 @@ void Tetrimo::PutReferenceBlockOn(Vector3 cellPosition) {
 bool Tetrimo::CanFitInGrid() {
     Grid& grid = *Grid::instance;
     PieceFitTable* table = grid.FitTableForTheseCells();
-    static thread_local PieceFitTable::Key key;
+    static thread_local PieceFitTable::KeyBuilder key;
     if (!table || tetrimoPieces.empty() || !FitKey(key)) return CanFitInGridByFullScan();
-    const PieceFitTable::Landings* landings = table->Find(key);
-    if (!landings) landings = &WorkOutLandings(table->Add(key));
+    const PieceFitTable::Landings* landings = table->Find(key.Floats(), fitTableHint);
+    if (!landings) landings = &WorkOutLandings(table->Add(key.Floats(), fitTableHint));
     int fit = landings->FirstFit(grid.CellsThatTakeNoBlock(UnderTutorial()));
     // The full scan leaves every block's nearest cell where its last full
     // release test put them: the first fit, or the last cell.
     int settled = fit >= 0 ? fit : (int)grid.gridPieces.size() - 1;
-    for (size_t i = 0; i < tetrimoPieces.size(); ++i)
-        tetrimoPieces[i]->lastNearestGridPiece = grid.gridPieces[landings->BlockCell(settled, (int)i)].get();
+    for (size_t i = 0; i < tetrimoPieces.size(); ++i) {
+        TetrimoPiece& block = *tetrimoPieces[i];
+        GridPiece* cell = grid.gridPieces[landings->BlockCell(settled, (int)i)].get();
+        if (block.lastNearestGridPiece.get() != cell) block.lastNearestGridPiece = cell;
+    }
     // The scan's way back: the root goes through its world position once.
     Transform* root = transform();
     root->SetPosition(root->position());
     return fit >= 0;
 }
 
-namespace {
-void AppendLocal(PieceFitTable::Key& key, const Transform* t) {
-    key.insert(key.end(), {t->localPosition.x, t->localPosition.y, t->localPosition.z, t->localScale.x,
-                           t->localScale.y, t->localScale.z, t->localRotation});
-}
-}  // namespace
-
-bool Tetrimo::FitKey(PieceFitTable::Key& key) const {
+bool Tetrimo::FitKey(PieceFitTable::KeyBuilder& key) const {
     // Everything the trial positions of the blocks are computed from: the
     // root's ancestors, the root's rotation and full scale, and each block's
     // chain up to the root. The root's own position is overwritten by the trial.
-    key.clear();
+    key.Clear();
     const Transform* root = transform();
-    key.push_back((float)tetrimoPieces.size());
-    for (const Transform* t = root->parent(); t; t = t->parent()) AppendLocal(key, t);
-    key.insert(key.end(), {root->localRotation, originalScale.x, originalScale.y, originalScale.z});
+    key.Add((float)tetrimoPieces.size());
+    for (const Transform* t = root->parent(); t; t = t->parent()) key.AddLocal(*t);
+    for (float v : {root->localRotation, originalScale.x, originalScale.y, originalScale.z}) key.Add(v);
     for (auto& block : tetrimoPieces) {
         size_t countAt = key.size();
-        key.push_back(0);
-        const Transform* t = block->transform();
+        key.Add(0);
+        const Transform* t = block->gameObject()->transform();
         for (; t && t != root; t = t->parent()) {
-            AppendLocal(key, t);
+            key.AddLocal(*t);
             key[countAt] += 1;
         }
         if (!t) return false;

@@ -100,11 +100,12 @@ private:
     static constexpr size_t kMaxBlocksOnStack = 32;   // the quick fit test's cells, without allocating
     bool WouldBeReleasedOverGrid() const;
     void PutReferenceBlockOn(Vector3 cellPosition);
-    bool FitKey(std::vector<float>& key) const;
+    bool FitKey(PieceFitTable::KeyBuilder& key) const;
     const PieceFitTable::Landings& WorkOutLandings(PieceFitTable::Landings& out);
     std::vector<Transform*> BlockTransforms() const;
     Vector3 SpawnScale() const;
 
+    std::size_t fitTableHint = 0;            // where the board's fit table last had this shape
     Vector3 tmpPos;
     std::array<Vector3, 2> _minAndMaxPoints{};
     Vector3 _centroid;

@@ -33,8 +33,24 @@ void TetrimoPiece::SetSortingOrder(int value) {
 
 void TetrimoPiece::setAlpha(float alpha) {
     // Looked up afresh: a block's sprite may have been replaced since it was cached.
-    _spriteRenderer = GetComponentInChildren<SpriteRenderer>();
-    if (_spriteRenderer) _spriteRenderer->color = Color(1, 1, 1, alpha);
+    SpriteRenderer* current = FirstSpriteRendererNow();
+    if (current != _spriteRenderer.get()) _spriteRenderer = current;
+    if (current) current->color = Color(1, 1, 1, alpha);
+}
+
+SpriteRenderer* TetrimoPiece::FirstSpriteRendererNow() const {
+    // The moves-left test dims every block of the hand after each move. In
+    // the usual case the cached sprite still sits on the block's own active
+    // object with only the block and its transform before it, so it is the
+    // one the walk over the tree would find first, and the walk is spared.
+    SpriteRenderer* cached = _spriteRenderer.get();
+    const GameObject* self = gameObject();
+    if (cached && self->activeInHierarchy())
+        for (auto& component : self->Components()) {
+            if (component.get() == cached) return cached;
+            if (component.get() != this && component.get() != self->transform()) break;
+        }
+    return GetComponentInChildren<SpriteRenderer>();
 }
 
 Vector2 TetrimoPiece::GetColliderSize() const { return coll ? coll->bounds().size : Vector2(); }

@@ -31,5 +31,7 @@ public:
     void Awake() override;
 
 private:
+    SpriteRenderer* FirstSpriteRendererNow() const;
+
     Ref<SpriteRenderer> _spriteRenderer;
 };

@@ -1,6 +1,8 @@
 // Whether the hand still has a move, and the dimming of pieces that have none.
 #include "BoardScene.h"
+#include "runtime/core/GameObject.h"
 #include "runtime/core/Transform.h"
+#include "runtime/core/World.h"
 #include "pieces/TetrimoPiece.h"
 #include "runtime/render/SpriteRenderer.h"
 
@@ -49,6 +51,53 @@ TEST_F(MovesLeft, DimmedPieceComesBackWhiteWhenItFitsAgain) {
     cell(4, 4).SetFilled(false);
     EXPECT_FALSE(grid().IsGameOver());
     EXPECT_EQ(hand[0]->tetrimoPieces[0]->spriteRenderer()->color, Color(1, 1, 1, 1));
+}
+
+TEST_F(MovesLeft, DimmingReachesTheSpriteABlockShowsNow) {
+    // The dimming remembers each block's sprite; whatever happened to the
+    // block since, it dims the sprite the block shows now, the first one on
+    // the block or below it, and leaves a hidden block alone.
+    struct Case {
+        const char* what;
+        void (*change)(GameObject& block);
+        int spriteOnChild;   // where the block's sprite is after the change: -1 on the block itself
+        bool dimmed;
+    };
+    const Case cases[] = {
+        {"sprite replaced by one on a child",
+         [](GameObject& block) {
+             DestroyImmediate(block.GetComponent<SpriteRenderer>());
+             GameObject::Create("new sprite", block.transform())->AddComponent<SpriteRenderer>();
+         },
+         0, true},
+        {"sprite on a child, then one on the block itself",
+         [](GameObject& block) {
+             DestroyImmediate(block.GetComponent<SpriteRenderer>());
+             GameObject::Create("child sprite", block.transform())->AddComponent<SpriteRenderer>();
+             Grid::instance->IsGameOver();   // remembered on the child
+             block.AddComponent<SpriteRenderer>();
+         },
+         -1, true},
+        {"block hidden", [](GameObject& block) { block.SetActive(false); }, -1, false},
+    };
+    FillAllBut({});
+    for (const Case& c : cases) {
+        auto hand = Deal({"Square x1"});
+        GameObject& block = *hand[0]->tetrimoPieces[0]->gameObject();
+        EXPECT_TRUE(grid().IsGameOver());   // remembers the block's sprite
+        block.GetComponent<SpriteRenderer>()->color = Color(1, 0, 0, 1);
+        c.change(block);
+        for (SpriteRenderer* sprite : block.GetComponentsInChildren<SpriteRenderer>(true)) sprite->color = Color(1, 0, 0, 1);
+        EXPECT_TRUE(grid().IsGameOver()) << c.what;
+        SpriteRenderer* shown = c.spriteOnChild < 0
+                                    ? block.GetComponent<SpriteRenderer>()
+                                    : block.transform()->Children()[c.spriteOnChild]->gameObject()->GetComponent<SpriteRenderer>();
+        EXPECT_EQ(shown->color, c.dimmed ? Color(1, 1, 1, 0.5f) : Color(1, 0, 0, 1)) << c.what;
+        for (SpriteRenderer* sprite : block.GetComponentsInChildren<SpriteRenderer>(true)) {
+            if (sprite == shown) continue;
+            EXPECT_EQ(sprite->color, Color(1, 0, 0, 1)) << c.what;
+        }
+    }
 }
 
 TEST_F(MovesLeft, BigPieceFitsWhereItsReferenceBlockAnchorsIt) {

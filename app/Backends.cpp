@@ -14,12 +14,15 @@
 #include "runtime/platform/ScriptedDialogs.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/Renderer.h"
+#include "runtime/ui/FontRasterizer.h"
 #include "runtime/ui/EventSystem.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/window/Window.h"
 
 bool Backends::Install(bool headless, const std::string& dataDir, const HouseAdsSettings& houseAds,
                        std::string& error) {
+    // Made first: the desktop's loads its font library on a thread meanwhile.
+    FontRasterizer::Get();
     if (!headless && !Window::Open()) {
         error = "no display to open the game's window on (set DISPLAY, or run with --headless)";
         return false;

@@ -222,6 +222,39 @@ TEST_F(Program, AReplayNeverWritesOverPreferencesAndRefusesWhatIsNotARecording) 
     EXPECT_EQ(Start("--replay a --seed 3").status, 2);
 }
 
+// SDL_ttf and SDL_mixer are opened while the game runs, not linked: an install
+// where they cannot be opened (here broken copies found first) still plays,
+// without text or without sound, and says why once.
+TEST_F(Program, WithoutItsFontOrSoundLibraryTheGameStillPlaysAndSaysWhy) {
+    WriteFile(dir / "lib" / "libSDL2_ttf-2.0.so.0", "");
+    WriteFile(dir / "lib" / "libSDL2_mixer-2.0.so.0", "");
+    WriteFile(dir / "quit.txt", "60 quit\n");
+    std::string broken = " LD_LIBRARY_PATH=" + Q(dir / "lib");
+    std::string window = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy";
+    auto count = [](const std::string& text, const std::string& line) {
+        size_t n = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+        return n;
+    };
+
+    ProgramRun headless = Start("--headless --scene Game --frames 3 --prefs " + Q(dir / "h.sqlite") + " --dump " +
+                                Q(dir / "h.json"), "env" + broken);
+    ASSERT_EQ(headless.status, 0) << headless.output;
+    EXPECT_EQ(count(headless.output, "fonts: SDL_ttf could not be loaded: "), 1u) << headless.output;
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(dir / "h.json"))["frame"], 3);
+
+    std::string game = "--scene Game --input " + Q(dir / "quit.txt") + " --prefs ";
+    ProgramRun silent = Start(game + Q(dir / "s.sqlite"), window + broken);
+    ASSERT_EQ(silent.status, 0) << silent.output;
+    EXPECT_EQ(count(silent.output, "Audio: no sound device (SDL_mixer could not be loaded: "), 1u) << silent.output;
+    EXPECT_EQ(count(silent.output, "); sounds play silently"), 1u) << silent.output;
+
+    ProgramRun sound = Start(game + Q(dir / "w.sqlite"), window);
+    ASSERT_EQ(sound.status, 0) << sound.output;
+    EXPECT_NE(sound.output.find("Audio: SDL_mixer (dummy)"), std::string::npos) << sound.output;
+    EXPECT_EQ(sound.output.find("could not be loaded"), std::string::npos) << sound.output;
+}
+
 // Without a display the windowed game does not run unseen: it says so and stops.
 TEST_F(Program, TheWindowedGameWithoutADisplayExitsWithStatusOneAndSaysWhy) {
     // No display of any kind, and no video driver asked for by name; the

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs an installed blockpuzzle headless from a folder of its own and checks
-# that it read the assets installed beside it and played a whole game:
+# that it read the assets installed beside it, opened the libraries it loads
+# while it runs (SDL_ttf here), and played a whole game:
 #   tests/install/run_installed.sh PROGRAM
 # PROGRAM is <root>/bin/blockpuzzle; its assets must be <root>/share/blockpuzzle/assets.
 set -euo pipefail
@@ -21,6 +22,7 @@ fail = []
 if result["games"] != 1 or result["moves"] < 1 or result["brokenInvariants"]: fail.append("autoplay " + json.dumps(result))
 if dump["scene"] != "Game": fail.append("scene " + dump["scene"])
 if "Assets from " + assets not in dump["log"]: fail.append("assets not read from " + assets)
+fail += [line for line in dump["log"] if "could not be loaded" in line]
 cells = [o for o in dump["objects"] if any(c["type"] == "GridPiece" for c in o["components"]) and o["active"]]
 if len(cells) != 64: fail.append("%d board cells" % len(cells))
 if dump["prefs"].get("HIGHSCORE", 0) < 1: fail.append("the game scored nothing")

@@ -1,6 +1,7 @@
 #pragma once
 // MixerAudioDevice: the sound card through SDL_mixer (44100 Hz, stereo).
 //   MixerAudioDevice::Open(&error)   null with the reason when there is no usable sound device
+//                                    (SDL_mixer itself missing is one: it is loaded here, MixerLibrary)
 //   MixerAudioDevice::ReleaseThreadState()   before a thread that opened it ends
 // Starts with 32 mixing channels and doubles them when all are busy, so any
 // number of effects can overlap (up to kMaxChannels).
@@ -10,6 +11,8 @@
 
 #include "runtime/audio/AudioDevice.h"
 #include "runtime/audio/VoiceSlots.h"
+
+struct MixerLibrary;
 
 class MixerAudioDevice : public AudioDevice {
 public:
@@ -33,9 +36,10 @@ public:
     std::string Name() const override;
 
 private:
-    MixerAudioDevice() = default;
+    explicit MixerAudioDevice(const MixerLibrary& mix) : mix(mix) {}
     int StartOnFreeChannel(void* chunk, bool loop);
 
+    const MixerLibrary& mix;
     VoiceSlots voices;   // one slot per mixer channel
     std::set<void*> chunks;
 };

@@ -1,20 +1,39 @@
 #include "runtime/backend/desktop/SdlTtfFontRasterizer.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 
+#include "runtime/backend/desktop/TtfLibrary.h"
 #include "runtime/core/Log.h"
 
+SdlTtfFontRasterizer::SdlTtfFontRasterizer() {
+    loading = std::async(std::launch::async, [] {
+        Loading done;
+        done.ttf = TtfLibrary::Get(&done.error);
+        if (done.ttf && done.ttf->Init() != 0) {
+            done.error = SDL_GetError();   // this thread's
+            done.ttf = nullptr;
+        }
+        SDL_TLSCleanup();   // frees this thread's error text
+        return done;
+    });
+}
+
 SdlTtfFontRasterizer::~SdlTtfFontRasterizer() {
-    for (Font font : loaded) TTF_CloseFont(static_cast<TTF_Font*>(font));
+    for (Font font : loaded) ttf->CloseFont(static_cast<TTF_Font*>(font));
+}
+
+const TtfLibrary* SdlTtfFontRasterizer::Ttf() {
+    if (loading.valid()) {
+        Loading done = loading.get();
+        ttf = done.ttf;
+        if (!ttf) Debug::LogError("fonts: " + done.error);
+    }
+    return ttf;
 }
 
 FontRasterizer::Font SdlTtfFontRasterizer::Load(const std::string& path, int pixelSize) {
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        Debug::LogError(std::string("fonts: ") + TTF_GetError());
-        return nullptr;
-    }
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!Ttf()) return nullptr;
+    TTF_Font* font = ttf->OpenFont(path.c_str(), pixelSize);
     if (!font) {
         Debug::LogError("font \"" + path + "\": " + TTF_GetError());
         return nullptr;
@@ -23,19 +42,19 @@ FontRasterizer::Font SdlTtfFontRasterizer::Load(const std::string& path, int pix
     return font;
 }
 
-int SdlTtfFontRasterizer::LineHeight(Font font) { return font ? TTF_FontLineSkip(static_cast<TTF_Font*>(font)) : 0; }
+int SdlTtfFontRasterizer::LineHeight(Font font) { return font ? ttf->FontLineSkip(static_cast<TTF_Font*>(font)) : 0; }
 
 int SdlTtfFontRasterizer::TextWidth(Font font, const std::string& utf8) {
     int w = 0, h = 0;
     if (!font || utf8.empty()) return 0;
-    TTF_SizeUTF8(static_cast<TTF_Font*>(font), utf8.c_str(), &w, &h);
+    ttf->SizeUTF8(static_cast<TTF_Font*>(font), utf8.c_str(), &w, &h);
     return w;
 }
 
 std::vector<uint8_t> SdlTtfFontRasterizer::RenderLine(Font font, const std::string& utf8, int& width, int& height) {
     width = height = 0;
     if (!font || utf8.empty()) return {};
-    SDL_Surface* s = TTF_RenderUTF8_Blended(static_cast<TTF_Font*>(font), utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s = ttf->RenderUTF8_Blended(static_cast<TTF_Font*>(font), utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return {};
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);

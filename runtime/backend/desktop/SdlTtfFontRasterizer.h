@@ -1,12 +1,21 @@
 #pragma once
 // SdlTtfFontRasterizer: the desktop's FontRasterizer, on SDL2_ttf (blended
 // glyphs, their alpha as coverage). Frees every font it opened when it goes.
+// SDL_ttf and its libraries are loaded on a thread of its own from the moment
+// it is made (TtfLibrary), so the start goes on meanwhile; the first font
+// waits for them. Without the library no font opens (logged once) and text
+// is not drawn, as with a font file that cannot be read.
+#include <future>
+#include <string>
 #include <vector>
 
 #include "runtime/ui/FontRasterizer.h"
 
+struct TtfLibrary;
+
 class SdlTtfFontRasterizer final : public FontRasterizer {
 public:
+    SdlTtfFontRasterizer();
     ~SdlTtfFontRasterizer() override;
 
     int LineHeight(Font font) override;
@@ -17,5 +26,13 @@ protected:
     Font Load(const std::string& path, int pixelSize) override;
 
 private:
+    struct Loading {
+        const TtfLibrary* ttf = nullptr;
+        std::string error;
+    };
+    const TtfLibrary* Ttf();   // waits for the loading thread; null once it failed
+
+    std::future<Loading> loading;
+    const TtfLibrary* ttf = nullptr;
     std::vector<Font> loaded;
 };

@@ -1,0 +1,20 @@
+#pragma once
+// TtfLibrary: the functions of SDL_ttf the fonts use, from the library opened
+// while the program runs rather than linked (SdlTtfFontRasterizer loads it on
+// a thread of its own while the start goes on).
+//   TtfLibrary::Get(&error)   the table; null with the reason when the library or a function is missing
+// TTF_GetError is SDL_GetError, which stays linked.
+#include <string>
+
+#include <SDL_ttf.h>
+
+#define BLOCKPUZZLE_TTF_FUNCTIONS(X) \
+    X(Init) X(OpenFont) X(CloseFont) X(FontLineSkip) X(SizeUTF8) X(RenderUTF8_Blended)
+
+struct TtfLibrary {
+#define BLOCKPUZZLE_TTF_FIELD(name) decltype(&TTF_##name) name;
+    BLOCKPUZZLE_TTF_FUNCTIONS(BLOCKPUZZLE_TTF_FIELD)
+#undef BLOCKPUZZLE_TTF_FIELD
+
+    static const TtfLibrary* Get(std::string* error);
+};

@@ -2,10 +2,12 @@
 
 #include <dlfcn.h>
 
-// Bound at once, so a broken install fails here, with its reason, and not
-// at some later call of a function the library cannot resolve.
+// Bound lazily, as a linked library is: binding every function of the
+// library and of everything it brings at once would cost a few milliseconds
+// more, for functions the game never calls. The table's own functions are
+// looked up here, so a missing one fails here, with its reason.
 bool SharedLibrary::Open(const char* soname) {
-    handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+    handle = dlopen(soname, RTLD_LAZY | RTLD_LOCAL);
     if (!handle) error = dlerror();
     return handle != nullptr;
 }

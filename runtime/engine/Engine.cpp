@@ -11,9 +11,11 @@
 #include "runtime/prefs/PlayerPrefs.h"
 
 namespace {
+// Never destroyed: modules owned by objects that outlive it (the platform's
+// house adverts, a namespace-level object) leave the list while the program exits.
 std::vector<EngineModule*>& Modules() {
-    static std::vector<EngineModule*> modules;
-    return modules;
+    static auto* modules = new std::vector<EngineModule*>();
+    return *modules;
 }
 bool renderEveryFrame = true;
 bool renderRequested = false;

@@ -10,6 +10,9 @@
 //
 //   MakeMemoryRenderDevice(w, h)     a RenderDevice drawing into memory (headless runs, tests);
 //                                    null where the backend has none
+//   PrepareUpload(rgba, w, h)        on any thread: a picture's RGBA8 pixels as this backend's
+//                                    drawing device uploads them (PreparedUpload; empty where
+//                                    it uploads them as they are)
 //   MakeWindowDevice()               the window and its events (WindowDevice), not yet open;
 //                                    an open one makes the RenderDevice that draws into it
 //   OpenAudioDevice(&error)          the sound card (AudioDevice); null with the reason when there is none
@@ -20,8 +23,10 @@
 //   MakePlatformFacilities(dataDir, houseAds)   ads SDK, game services, dialogs, share and URL
 //                                    opener of a player's machine (the scripted twins are the runtime's)
 //   UserDataFolder()                 the platform's per-user folder for this game
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class AudioDevice;
 class FontRasterizer;
@@ -31,10 +36,12 @@ class RenderDevice;
 class WindowDevice;
 struct HouseAdsSettings;
 struct PlatformFacilities;
+struct PreparedUpload;
 
 class Backend {
 public:
     static std::unique_ptr<RenderDevice> MakeMemoryRenderDevice(int width, int height);
+    static PreparedUpload PrepareUpload(const std::vector<uint8_t>& rgba, int width, int height);
     static std::unique_ptr<WindowDevice> MakeWindowDevice();
     static std::unique_ptr<AudioDevice> OpenAudioDevice(std::string* error);
     static void ReleaseAudioThread();

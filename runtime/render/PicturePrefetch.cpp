@@ -11,13 +11,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/backend/Backend.h"
 #include "runtime/core/Resources.h"
+#include "runtime/render/RenderDevice.h"
 #include "runtime/render/PngCodec.h"
 
 namespace {
 struct Decoded {
     std::vector<uint8_t> rgba;
     int width = 0, height = 0;
+    PreparedUpload prepared;
 };
 
 struct State {
@@ -63,6 +66,7 @@ void ListAndDecode(const std::string& sceneFile, const std::string& resourcesDir
         std::packaged_task<Decoded()> decode([file] {
             Decoded d;
             d.rgba = PngCodec::Decode(file, d.width, d.height);
+            d.prepared = Backend::PrepareUpload(d.rgba, d.width, d.height);
             return d;
         });
         S().pictures[file] = decode.get_future();
@@ -76,7 +80,8 @@ void PicturePrefetch::StartForScene(const std::string& sceneFile) {
     S().listed = std::async(std::launch::async, ListAndDecode, sceneFile, resourcesDir).share();
 }
 
-bool PicturePrefetch::Take(const std::string& file, std::vector<uint8_t>& rgba, int& width, int& height) {
+bool PicturePrefetch::Take(const std::string& file, std::vector<uint8_t>& rgba, int& width, int& height,
+                           PreparedUpload& prepared) {
     if (!S().listed.valid()) return false;
     S().listed.wait();
     std::future<Decoded> picture;
@@ -90,6 +95,7 @@ bool PicturePrefetch::Take(const std::string& file, std::vector<uint8_t>& rgba, 
     Decoded d = picture.get();   // waits while it is still being decoded
     rgba = std::move(d.rgba);
     width = d.width, height = d.height;
+    prepared = std::move(d.prepared);
     return true;
 }
 

@@ -8,12 +8,14 @@
 //   Results:  ReadPixels()        RGBA8 of the current target, rows from the top
 //             Present()           shows the screen (a window backend flips its buffers)
 //   Assets:   ForgetTexture / ForgetTarget   a texture or target is going away
+//             a texture's first upload takes its PreparedUpload when it has one
 //
 // The drawing code above it (sprites, UI) never sees SDL: a browser build
 // gives it another device. Coordinates here are pixels with y down, as every
 // drawing backend counts them; the passes above work from the bottom-left
 // and turn their rectangles over once when they build a quad.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "runtime/core/Math.h"
@@ -41,6 +43,15 @@ struct DrawQuad {
     float centerX = 0, centerY = 0;   // the turning point, from the rectangle's top-left corner
     Color color = Color::white();     // multiplies the texture; alpha blends
     bool flipX = false, flipY = false;
+};
+
+// A picture's pixels made ready for upload ahead of its first use, on another
+// thread (Backend::PrepareUpload): in the form the device keeps textures in,
+// and whether every pixel is opaque (such a texture at full alpha needs no
+// blending). Empty (no pixels) where the backend prepares nothing.
+struct PreparedUpload {
+    std::unique_ptr<uint8_t[]> pixels;   // the device's own layout, rows from the top
+    bool opaque = false;
 };
 
 class RenderDevice {

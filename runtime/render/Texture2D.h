@@ -20,6 +20,7 @@
 
 #include "runtime/core/Asset.h"
 #include "runtime/core/Math.h"
+#include "runtime/render/RenderDevice.h"
 
 enum class TextureFormat { RGBA32, RGB24 };
 
@@ -42,6 +43,9 @@ public:
     // Renderer backend: its own copy of the pixels.
     void* backendTexture = nullptr;
     bool backendStale = true;
+    // The pixels made ready for the device ahead of time (PicturePrefetch), once;
+    // empty when there are none or the pixels changed since.
+    PreparedUpload TakePreparedUpload();
 
 private:
     void DecodeIfPending() const;
@@ -50,4 +54,5 @@ private:
     // Filled from pendingFile on first use; both change only on the main thread.
     mutable std::vector<uint8_t> pixels;
     mutable std::string pendingFile;
+    mutable PreparedUpload prepared;
 };

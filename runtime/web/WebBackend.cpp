@@ -7,6 +7,7 @@
 #include "runtime/platform/DesktopGameServices.h"
 #include "runtime/platform/HouseAds.h"
 #include "runtime/platform/PlatformFacilities.h"
+#include "runtime/render/RenderDevice.h"
 #include "runtime/system/UserDataFolder.h"
 #include "runtime/web/LocalStoragePrefsStore.h"
 #include "runtime/web/WebDialogs.h"
@@ -17,6 +18,9 @@
 
 // The browser always has its canvas: there is no drawing into memory alone.
 std::unique_ptr<RenderDevice> Backend::MakeMemoryRenderDevice(int, int) { return nullptr; }
+
+// WebGL takes the RGBA bytes as they are.
+PreparedUpload Backend::PrepareUpload(const std::vector<uint8_t>&, int, int) { return {}; }
 
 std::unique_ptr<WindowDevice> Backend::MakeWindowDevice() { return std::make_unique<WebWindow>(); }
 

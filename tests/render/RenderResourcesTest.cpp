@@ -1,10 +1,12 @@
 // Pictures from assets/Resources: PNG files, sprite sidecar settings, and PNG
 // encoding of pixels made in code.
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include <unistd.h>
 
+#include "runtime/backend/Backend.h"
 #include "runtime/core/Fatal.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Resources.h"
@@ -137,18 +139,23 @@ TEST_F(RenderResourcesTest, TheFirstScenesPicturesAreDecodedAheadWithTheSamePixe
 
     PicturePrefetch::StartForScene((root / "scenes" / "First.json").string());
     std::vector<uint8_t> rgba;
-    ASSERT_TRUE(PicturePrefetch::Take(art + "/first.png", rgba, w, h));
+    PreparedUpload prepared;
+    ASSERT_TRUE(PicturePrefetch::Take(art + "/first.png", rgba, w, h, prepared));
     EXPECT_EQ(rgba, first);
     EXPECT_EQ(w, 6);
     EXPECT_EQ(h, 5);
-    EXPECT_FALSE(PicturePrefetch::Take(art + "/first.png", rgba, w, h));     // handed over once
-    EXPECT_FALSE(PicturePrefetch::Take(art + "/unnamed.png", rgba, w, h));   // not the scene's
+    PreparedUpload own = Backend::PrepareUpload(first, 6, 5);   // made ready for the device there too
+    ASSERT_NE(prepared.pixels, nullptr);
+    EXPECT_EQ(std::memcmp(prepared.pixels.get(), own.pixels.get(), 6 * 5 * 4), 0);
+    EXPECT_EQ(prepared.opaque, own.opaque);
+    EXPECT_FALSE(PicturePrefetch::Take(art + "/first.png", rgba, w, h, prepared));     // handed over once
+    EXPECT_FALSE(PicturePrefetch::Take(art + "/unnamed.png", rgba, w, h, prepared));   // not the scene's
 
     Texture2D* second = Resources::Load<Texture2D>("Art/second");   // through the texture's first use
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->GetPixels(), PngCodec::Decode(art + "/second.png", w, h));
     PicturePrefetch::Finish();
-    EXPECT_FALSE(PicturePrefetch::Take(art + "/second.png", rgba, w, h));
+    EXPECT_FALSE(PicturePrefetch::Take(art + "/second.png", rgba, w, h, prepared));
 }
 
 TEST_F(RenderResourcesTest, LoadAllListsSpritesByName) {

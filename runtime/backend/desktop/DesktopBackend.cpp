@@ -21,6 +21,10 @@ std::unique_ptr<RenderDevice> Backend::MakeMemoryRenderDevice(int width, int hei
     return SdlRenderDevice::CreateSoftware(width, height);
 }
 
+PreparedUpload Backend::PrepareUpload(const std::vector<uint8_t>& rgba, int width, int height) {
+    return SdlRenderDevice::PrepareUpload(rgba, width, height);
+}
+
 std::unique_ptr<WindowDevice> Backend::MakeWindowDevice() { return std::make_unique<SdlWindow>(); }
 
 std::unique_ptr<AudioDevice> Backend::OpenAudioDevice(std::string* error) { return MixerAudioDevice::Open(error); }

@@ -16,12 +16,6 @@ namespace {
 // converts from the RGBA bytes Texture2D holds.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
-bool IsOpaque(const std::vector<uint8_t>& rgba) {
-    for (size_t i = 3; i < rgba.size(); i += 4)
-        if (rgba[i] != 255) return false;
-    return true;
-}
-
 Uint8 ToByte(float v) {
     v = v < 0 ? 0 : (v > 1 ? 1 : v);
     return (Uint8)std::lround(v * 255.0f);
@@ -168,13 +162,12 @@ private:
             SDL_SetTextureScaleMode(t, scaleMode);
             tex.backendTexture = t;
         }
-        textures[&tex] = IsOpaque(tex.GetPixels());
-        // Every pixel is written by the conversion: no need to clear the buffer first
-        // (a full-screen picture is megabytes).
-        auto argb = std::make_unique_for_overwrite<uint32_t[]>((size_t)tex.width() * tex.height());
-        SDL_ConvertPixels(tex.width(), tex.height(), SDL_PIXELFORMAT_RGBA32, tex.GetPixels().data(),
-                          tex.width() * 4, kTextureFormat, argb.get(), tex.width() * 4);
-        SDL_UpdateTexture(t, nullptr, argb.get(), tex.width() * 4);
+        // A picture decoded ahead for the first frame was converted on its
+        // decoding thread too (a full-screen picture is megabytes).
+        PreparedUpload ready = tex.TakePreparedUpload();
+        if (!ready.pixels) ready = SdlRenderDevice::PrepareUpload(tex.GetPixels(), tex.width(), tex.height());
+        textures[&tex] = ready.opaque;
+        SDL_UpdateTexture(t, nullptr, ready.pixels.get(), tex.width() * 4);
         tex.backendStale = false;
         return t;
     }
@@ -191,6 +184,23 @@ private:
     int captureW = 0, captureH = 0;
 };
 }  // namespace
+
+PreparedUpload SdlRenderDevice::PrepareUpload(const std::vector<uint8_t>& rgba, int width, int height) {
+    size_t count = (size_t)width * height;
+    PreparedUpload ready;
+    if (width <= 0 || height <= 0 || rgba.size() < count * 4) return ready;
+    // Every pixel is written: no need to clear the buffer first.
+    ready.pixels = std::make_unique_for_overwrite<uint8_t[]>(count * 4);
+    auto* out = reinterpret_cast<uint32_t*>(ready.pixels.get());
+    const uint8_t* in = rgba.data();
+    uint8_t allAlpha = 255;
+    for (size_t i = 0; i < count; ++i, in += 4) {
+        out[i] = (uint32_t)in[3] << 24 | (uint32_t)in[0] << 16 | (uint32_t)in[1] << 8 | in[2];
+        allAlpha &= in[3];
+    }
+    ready.opaque = allAlpha == 255;
+    return ready;
+}
 
 std::unique_ptr<RenderDevice> SdlRenderDevice::CreateSoftware(int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kTextureFormat);

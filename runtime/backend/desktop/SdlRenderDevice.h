@@ -3,7 +3,11 @@
 //   SdlRenderDevice::CreateSoftware(w, h)    draws into memory: headless runs, tests, benchmarks
 //   SdlRenderDevice::CreateForWindow(r)      draws with the window's SDL_Renderer (passed untyped,
 //                                            so this header stays free of SDL)
+//   SdlRenderDevice::PrepareUpload(rgba, w, h)   the pixels as its textures hold them (ARGB8888)
+//                                            and whether all are opaque; safe on any thread
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "runtime/render/RenderDevice.h"
 
@@ -11,4 +15,5 @@ class SdlRenderDevice {
 public:
     static std::unique_ptr<RenderDevice> CreateSoftware(int width, int height);
     static std::unique_ptr<RenderDevice> CreateForWindow(void* sdlRenderer);
+    static PreparedUpload PrepareUpload(const std::vector<uint8_t>& rgba, int width, int height);
 };

@@ -239,6 +239,90 @@ TEST_F(PlayerPrefsTest, AFrameWritesEachChangedKeyOnceAtItsSave) {
     EXPECT_EQ(tool.Text(rows), "after:3");
 }
 
+// The store writes a save's values several rows to a statement. The table
+// must still end as writing them one by one leaves it, down to the row
+// numbers: new keys numbered in the order the game first set them (a tool's
+// plain SELECT lists them so), a key deleted between two of them deleted
+// between them, and all of a save or none of it when the file is locked.
+TEST_F(PlayerPrefsTest, ASaveOfManyValuesLandsAsOneByOneWritesWould) {
+    const std::string rows = "SELECT group_concat(rowid || ':' || key || ':' || kind || ':' || value, ' ') FROM prefs";
+    for (int count : {1, 2, 15, 16, 17, 33, 40}) {
+        SCOPED_TRACE(count);
+        fs::remove(path);
+        ASSERT_TRUE(PlayerPrefs::Open(path));
+        PlayerPrefs::SetInt("old", 1);    // row 1
+        PlayerPrefs::SetInt("gone", 1);   // row 2
+        PlayerPrefs::Save();
+
+        std::vector<std::string> expected(count);
+        for (int i = 0; i < count; ++i) {
+            const std::string key = "k" + std::to_string(i);
+            const std::string row = std::to_string(3 + i) + ":" + key + ":";
+            if (i % 3 == 0) {
+                PlayerPrefs::SetFloat(key, i + 0.5f);
+                expected[i] = row + "float:" + std::to_string(i) + ".5";
+            } else if (i % 3 == 1) {
+                PlayerPrefs::SetString(key, std::string(i * 50, char('a' + i % 26)));
+                expected[i] = row + "string:" + std::string(i * 50, char('a' + i % 26));
+            } else {
+                PlayerPrefs::SetInt(key, i);
+                expected[i] = row + "int:" + std::to_string(i);
+            }
+            if (i == count / 2) PlayerPrefs::DeleteKey("gone");   // after a key that takes a new row
+        }
+        PlayerPrefs::SetInt("k0", -1);    // noted already: keeps its place
+        expected[0] = "3:k0:int:-1";
+        PlayerPrefs::SetInt("old", 2);
+        PlayerPrefs::Save();
+        std::string all = "1:old:int:2";
+        for (auto& row : expected) all += " " + row;
+        RawDb tool(path);
+        EXPECT_EQ(tool.Text(rows), all);
+
+        tool.Exec("BEGIN IMMEDIATE");
+        PlayerPrefs::SetInt("old", 3);
+        for (int i = 0; i < count; ++i) PlayerPrefs::SetInt("k" + std::to_string(i), 100 + i);
+        PlayerPrefs::Save();
+        EXPECT_TRUE(PlayerPrefs::SavesAreFailing());
+        tool.Exec("COMMIT");
+        EXPECT_EQ(tool.Text(rows), all) << "nothing of the save the lock held back";
+        PlayerPrefs::Save();
+        EXPECT_FALSE(PlayerPrefs::SavesAreFailing());
+        EXPECT_EQ(tool.Text("SELECT count(*) FROM prefs WHERE kind = 'int' AND (value >= 100 OR key = 'old')"),
+                  std::to_string(count + 1));
+        PlayerPrefs::Close();
+    }
+}
+
+// The write-ahead log is folded back into the file at a save with nothing to
+// write once it holds 128 pages, and at once when it reaches 256, so it never
+// grows past that however many frames in a row save something.
+TEST_F(PlayerPrefsTest, TheWriteAheadLogStaysShortWhetherOrNotFramesRest) {
+    constexpr std::uintmax_t kFrameBytes = 4096 + 24;
+    const fs::path log = path + "-wal";
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    std::uintmax_t longest = 0;
+    for (int frame = 0; frame < 1000; ++frame) {
+        PlayerPrefs::SetInt("frame", frame);   // one page a frame
+        PlayerPrefs::Save();
+        longest = std::max(longest, fs::file_size(log));
+    }
+    EXPECT_LE(longest, 32 + 256 * kFrameBytes);
+    EXPECT_GT(longest, 32 + 128 * kFrameBytes) << "a fold at once only at 256 pages";
+
+    for (int frame = 0; frame < 200; ++frame) {
+        PlayerPrefs::SetInt("frame", frame);
+        PlayerPrefs::Save();
+        if (frame % 2) continue;
+        PlayerPrefs::Save();   // a frame that rests
+        PlayerPrefs::SetInt("frame", -frame);
+        PlayerPrefs::Save();
+        // Folded at a rest past 128 pages, then cut back to 512 KB when the log starts over.
+        EXPECT_LE(fs::file_size(log), frame < 130 ? 32 + 256 * kFrameBytes : 512 * 1024) << frame;
+    }
+    EXPECT_EQ(RawDb(path).Text("PRAGMA integrity_check"), "ok");
+}
+
 TEST_F(PlayerPrefsTest, CloseCommitsWhatWasNotSaved) {
     ASSERT_TRUE(PlayerPrefs::Open(path));
     PlayerPrefs::SetInt("playTimes", 3);

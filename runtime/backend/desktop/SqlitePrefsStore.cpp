@@ -18,9 +18,11 @@ constexpr const char* kCreateTable =
 constexpr const char* kTableShape = "key TEXT KEY, kind TEXT NOT NULL, value NOT NULL";
 
 // The write-ahead log is folded back into the file once it holds this many
-// pages (about 512 KB), and cut back to this size after a fold, so on a small
-// disk it leaves room for the file itself.
+// pages (about 512 KB): at the next frame that has nothing to save, or at once
+// when it reaches twice that. It is cut back to this size after a fold, so on
+// a small disk it leaves room for the file itself.
 constexpr int kWalCheckpointPages = 128;
+constexpr int kWalCheckpointAtOncePages = 2 * kWalCheckpointPages;
 constexpr int kJournalSizeLimitBytes = 512 * 1024;
 
 // A statement that lives for one query (the checks at open).
@@ -75,14 +77,6 @@ std::optional<PrefValue> RowValue(sqlite3_stmt* row, const std::string& kind) {
     if (kind == "string" && (type == SQLITE_TEXT || type == SQLITE_BLOB))
         return PrefValue(ColumnBytes(row, 2));
     return std::nullopt;
-}
-
-int BindValue(sqlite3_stmt* put, const PrefValue& value) {
-    if (auto* i = std::get_if<int>(&value)) return sqlite3_bind_int(put, 3, *i);
-    // A float widens to double exactly, and narrows back to the same float.
-    if (auto* f = std::get_if<float>(&value)) return sqlite3_bind_double(put, 3, static_cast<double>(*f));
-    const auto& s = std::get<std::string>(value);
-    return sqlite3_bind_text64(put, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 }
 
@@ -152,9 +146,7 @@ SqlitePrefsStore::Outcome SqlitePrefsStore::Configure() {
     if (wal.Step() != SQLITE_ROW) return Classify(wal.Code());
     Query sync(db, "PRAGMA synchronous=NORMAL");
     if (sync.Step() != SQLITE_DONE) return Classify(sync.Code());
-    const std::string checkpoint = "PRAGMA wal_autocheckpoint=" + std::to_string(kWalCheckpointPages);
-    Query autoCheckpoint(db, checkpoint.c_str());
-    if (autoCheckpoint.Step() != SQLITE_ROW) return Classify(autoCheckpoint.Code());
+    sqlite3_wal_hook(db, &SqlitePrefsStore::NoteLogLength, this);   // in place of SQLite's own checkpoints
     const std::string limit = "PRAGMA journal_size_limit=" + std::to_string(kJournalSizeLimitBytes);
     Query sizeLimit(db, limit.c_str());
     if (sizeLimit.Step() != SQLITE_ROW) return Classify(sizeLimit.Code());
@@ -222,8 +214,6 @@ SqlitePrefsStore::Outcome SqlitePrefsStore::PrepareStatements() {
         {&beginStatement, "BEGIN IMMEDIATE"},
         {&commitStatement, "COMMIT"},
         {&rollbackStatement, "ROLLBACK"},
-        {&putStatement, "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
-                        "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value"},
         {&eraseStatement, "DELETE FROM prefs WHERE key = ?1"},
         {&eraseAllStatement, "DELETE FROM prefs"},
     };
@@ -267,28 +257,29 @@ SqlitePrefsStore::Outcome SqlitePrefsStore::Classify(int resultCode) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Outcome::Damaged : Outcome::Unusable;
 }
 
+// Gathered for the commit, which writes them with as few statements as it
+// can; any other write first writes what was gathered before it, so the
+// table changes in the order the writes came.
 bool SqlitePrefsStore::Put(const std::string& key, const PrefValue& value) {
-    if (!Begin()) return false;
-    sqlite3_bind_text64(putStatement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    sqlite3_bind_text(putStatement, 2, PrefKind(value), -1, SQLITE_STATIC);
-    BindValue(putStatement, value);
-    return Run(putStatement);
+    if (!db) return false;
+    putRows.Add(key, value);
+    return true;
 }
 
 bool SqlitePrefsStore::Erase(const std::string& key) {
-    if (!Begin()) return false;
+    if (!JoinTransaction()) return false;
     sqlite3_bind_text64(eraseStatement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     return Run(eraseStatement);
 }
 
 // A file whose scores table is not ours keeps no scores (SqliteScoresTable said so at open).
 bool SqlitePrefsStore::PutScore(const ScoreRecord& record) {
-    if (!Begin()) return false;
+    if (!JoinTransaction()) return false;
     sqlite3_stmt* insert = scores.BindInsert(record);
     return !insert || Run(insert);
 }
 
-bool SqlitePrefsStore::EraseAll() { return Begin() && Run(eraseAllStatement); }
+bool SqlitePrefsStore::EraseAll() { return JoinTransaction() && Run(eraseAllStatement); }
 
 bool SqlitePrefsStore::Begin() {
     if (!db) return false;
@@ -296,6 +287,15 @@ bool SqlitePrefsStore::Begin() {
     if (journalToFree) FreeJournalSpace();
     inTransaction = Run(beginStatement);
     return inTransaction;
+}
+
+bool SqlitePrefsStore::JoinTransaction() { return Begin() && (putRows.Empty() || Succeeded(putRows.Write(db))); }
+
+// A save of nothing but values that fit one statement needs no BEGIN and
+// COMMIT: the statement is its own transaction, all of it or none of it.
+bool SqlitePrefsStore::WriteRowsAlone() {
+    if (journalToFree) FreeJournalSpace();
+    return Succeeded(putRows.Write(db));
 }
 
 // On a full disk the log cannot grow, and the next commit can only fit once
@@ -314,8 +314,12 @@ void SqlitePrefsStore::NoteFailure(int resultCode) {
 }
 
 bool SqlitePrefsStore::Commit() {
-    if (!inTransaction) return true;
-    if (Run(commitStatement)) {
+    if (!inTransaction && putRows.Empty()) {
+        CheckpointIfLogIsLong();
+        return true;
+    }
+    const bool alone = !inTransaction && putRows.Statements() == 1;
+    if (alone ? WriteRowsAlone() : JoinTransaction() && Run(commitStatement)) {
         inTransaction = false;
         return true;
     }
@@ -323,9 +327,30 @@ bool SqlitePrefsStore::Commit() {
     return false;
 }
 
+// After every commit: how many pages the log holds now. Folding them into the
+// file syncs it twice, which can cost a millisecond, so it is left to a frame
+// with nothing to save unless the log has grown long.
+int SqlitePrefsStore::NoteLogLength(void* store, sqlite3* db, const char* name, int pages) {
+    auto* self = static_cast<SqlitePrefsStore*>(store);
+    self->logPages = pages;
+    if (pages >= kWalCheckpointAtOncePages) {
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        self->logPages = 0;
+    }
+    return SQLITE_OK;
+}
+
+// A fold that a reader kept from finishing is tried again after the next commit.
+void SqlitePrefsStore::CheckpointIfLogIsLong() {
+    if (!db || logPages < kWalCheckpointPages) return;
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    logPages = 0;
+}
+
 // SQLite rolls some failures (disk full, I/O errors) back on its own; a
 // ROLLBACK is sent only when the transaction is still open.
 void SqlitePrefsStore::Discard() {
+    putRows.Clear();
     if (!inTransaction) return;
     const std::string reason = lastError;
     if (!sqlite3_get_autocommit(db)) Run(rollbackStatement);
@@ -335,27 +360,32 @@ void SqlitePrefsStore::Discard() {
 
 bool SqlitePrefsStore::Run(sqlite3_stmt* statement) {
     const int rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE) {
-        lastError = sqlite3_errmsg(db);
-        NoteFailure(rc);
-    }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    if (rc == SQLITE_DONE) return true;
+    return Succeeded(rc);
+}
+
+// The statement has been reset; SQLite keeps its error message for the connection.
+bool SqlitePrefsStore::Succeeded(int resultCode) {
+    if (resultCode == SQLITE_DONE) return true;
+    lastError = sqlite3_errmsg(db);
+    NoteFailure(resultCode);
     if (sqlite3_get_autocommit(db)) inTransaction = false;   // SQLite rolled it back itself
     return false;
 }
 
 void SqlitePrefsStore::Release() {
     for (sqlite3_stmt** statement : {&beginStatement, &commitStatement, &rollbackStatement,
-                                     &putStatement, &eraseStatement, &eraseAllStatement}) {
+                                     &eraseStatement, &eraseAllStatement}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
+    putRows.Release();
     scores.Release();
     // close_v2: a statement left behind by a failed open cannot keep the file open.
     sqlite3_close_v2(db);
     db = nullptr;
     inTransaction = false;
     journalToFree = false;
+    logPages = 0;
 }

@@ -15,14 +15,19 @@
 //
 //   Open(path, lockWaitMs) / Close()   a damaged file is moved aside and replaced
 //   LoadAll()                   the rows read at Open (once; later calls are empty)
-//   Put / Erase / EraseAll      the first write of a transaction begins it
-//   Commit() / Discard()        COMMIT / ROLLBACK of that transaction
+//   Put                         gathered for the commit (SqlitePutRows)
+//   Erase / EraseAll / PutScore the first of them begins the transaction
+//   Commit() / Discard()        COMMIT / ROLLBACK of that transaction; values
+//                               alone go in one statement, its own transaction;
+//                               with nothing to commit, a long log is folded
+//                               into the file
 //   LastError()                 SQLite's message for the last failure
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "runtime/prefs/PrefsStore.h"
+#include "runtime/backend/desktop/SqlitePutRows.h"
 #include "runtime/backend/desktop/SqliteScoresTable.h"
 
 struct sqlite3;
@@ -68,20 +73,26 @@ private:
     void ReadRow(sqlite3_stmt* row);
     Outcome Classify(int resultCode);
     bool Begin();
+    bool JoinTransaction();
+    bool WriteRowsAlone();
     bool Run(sqlite3_stmt* statement);
+    bool Succeeded(int resultCode);
     void NoteFailure(int resultCode);
     void FreeJournalSpace();
+    static int NoteLogLength(void* store, sqlite3* db, const char* name, int pages);
+    void CheckpointIfLogIsLong();
     void Release();
 
     sqlite3* db = nullptr;
     sqlite3_stmt* beginStatement = nullptr;
     sqlite3_stmt* commitStatement = nullptr;
     sqlite3_stmt* rollbackStatement = nullptr;
-    sqlite3_stmt* putStatement = nullptr;
     sqlite3_stmt* eraseStatement = nullptr;
     sqlite3_stmt* eraseAllStatement = nullptr;
     bool inTransaction = false;
     bool journalToFree = false;   // a write failed for room: checkpoint before the next one
+    int logPages = 0;             // in the write-ahead log after the last commit, until folded
+    SqlitePutRows putRows;
     std::vector<std::pair<std::string, PrefValue>> loaded;   // handed out by LoadAll
     SqliteScoresTable scores;
     std::string lastError;

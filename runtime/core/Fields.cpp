@@ -81,6 +81,7 @@ Json& Fields::NoData() {
 
 Fields Fields::Gathering(const void* owner, size_t size, FieldContext* c) {
     Fields f(Mode::Gather, NoData(), c);
+    f.gathered.reserve(16);   // most components describe fewer fields
     f.ownerBegin = static_cast<const char*>(owner);
     f.ownerSize = size;
     return f;

@@ -384,7 +384,9 @@ template <class T> Fields& Fields::operator()(const char* name, T& value) {
     } else if (mode == Mode::Copy) {
         if (copyIndex >= copyFrom->size()) throw FieldCopyMismatch(name);
         const GatheredField& from = (*copyFrom)[copyIndex++];
-        if (from.copy != &CopyField<T> || std::strcmp(from.name, name) != 0) throw FieldCopyMismatch(name);
+        // Both walks pass the same name constant, unless the class differs.
+        if (from.copy != &CopyField<T> || (from.name != name && std::strcmp(from.name, name) != 0))
+            throw FieldCopyMismatch(name);
         try {
             from.copy(from.value, &value, *context);
         } catch (const FieldError& e) {

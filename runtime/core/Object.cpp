@@ -4,6 +4,6 @@ namespace {
 uint64_t nextInstanceId = 1;
 }
 
-Object::Object() : instanceId(nextInstanceId++), lifeline(std::make_shared<Lifeline>(Lifeline{this})) {}
+Object::Object() : instanceId(nextInstanceId++), lifeline(std::allocate_shared<Lifeline>(BlockAllocator<Lifeline>(), Lifeline{this})) {}
 
 Object::~Object() { lifeline->target = nullptr; }

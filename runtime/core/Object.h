@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "runtime/core/BlockPool.h"
+
 class Object {
 public:
     struct Lifeline { Object* target; };
@@ -17,6 +19,10 @@ public:
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    // Objects come and go by the dozen per clear: their memory is pooled.
+    static void* operator new(size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* block, size_t size) noexcept { BlockPool::Release(block, size); }
 
     uint64_t GetInstanceID() const { return instanceId; }
     const std::shared_ptr<Lifeline>& GetLifeline() const { return lifeline; }

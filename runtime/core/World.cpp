@@ -87,9 +87,20 @@ bool ByOrder(const Component* a, const Component* b) {
     return A::Seq(x) < A::Seq(y);
 }
 
+// Stable. A copy's few components are sorted in place, a scene's with a buffer.
+void SortByOrder(std::vector<Component*>& comps) {
+    if (comps.size() > 32) {
+        std::stable_sort(comps.begin(), comps.end(), ByOrder);
+        return;
+    }
+    for (size_t i = 1; i < comps.size(); ++i)
+        for (size_t j = i; j > 0 && ByOrder(comps[j], comps[j - 1]); --j) std::swap(comps[j], comps[j - 1]);
+}
+
 void Awaken(std::vector<Component*> comps) {
-    std::stable_sort(comps.begin(), comps.end(), ByOrder);
+    SortByOrder(comps);
     std::vector<std::shared_ptr<Object::Lifeline>> lives;
+    lives.reserve(comps.size());
     for (Component* c : comps) lives.push_back(c->GetLifeline());
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i];
@@ -250,6 +261,7 @@ void DestroyComponentNow(Component* c) {
 // are written as instance ids and read back the same way.
 class CopyContext : public FieldContext {
 public:
+    CopyContext() { copies.reserve(32); }
     // The tree's objects and components, original then copy, while its structure is copied.
     void Map(Object* original, Object* copy) { copies.push_back({original->GetInstanceID(), copy}); }
     // Once the structure is complete: copies are looked up from then on.
@@ -315,9 +327,9 @@ void CopySettings(const CopiedComponent& pair, CopyContext& ctx) {
 
 GameObject* NewObject(const std::string& name, GameObject* parent, size_t components);
 
-GameObject* CopyStructure(GameObject* src, GameObject* parent, CopyContext& ctx,
+GameObject* CopyStructure(GameObject* src, const std::string& name, GameObject* parent, CopyContext& ctx,
                           std::vector<CopiedComponent>& pairs) {
-    GameObject* dst = NewObject(src->name, parent, A::Components(src).size());
+    GameObject* dst = NewObject(name, parent, A::Components(src).size());
     A::SelfActive(dst) = src->activeSelf();
     A::HierarchyActive(dst) = src->activeSelf() && (!parent || parent->activeInHierarchy());
     Transform* st = src->transform();
@@ -337,7 +349,10 @@ GameObject* CopyStructure(GameObject* src, GameObject* parent, CopyContext& ctx,
         ctx.Map(c.get(), copy);
         pairs.push_back({c.get(), copy, type});
     }
-    for (Transform* child : st->Children()) CopyStructure(child->gameObject(), dst, ctx, pairs);
+    for (Transform* child : st->Children()) {
+        GameObject* original = child->gameObject();
+        CopyStructure(original, original->name, dst, ctx, pairs);
+    }
     return dst;
 }
 }  // namespace
@@ -425,13 +440,13 @@ GameObject* World::Instantiate(GameObject* original, Transform* parent, bool wor
                                const Vector3* position) {
     if (!original) return nullptr;
     BeginBuild();
+    W().buildStack.back().reserve(32);
     CopyContext ctx;
     std::vector<CopiedComponent> pairs;
     pairs.reserve(16);
-    GameObject* copy = CopyStructure(original, nullptr, ctx, pairs);
+    GameObject* copy = CopyStructure(original, original->name + "(Clone)", nullptr, ctx, pairs);
     ctx.Seal();
     A::IsTemplate(copy) = false;
-    copy->name = original->name + "(Clone)";
     for (auto& pair : pairs) CopySettings(pair, ctx);
     if (parent) copy->transform()->SetParent(parent, worldPositionStays);
     if (position) copy->transform()->SetPosition(*position);
@@ -523,7 +538,7 @@ void World::RunStarts() {
         }
         W().pendingStart = std::move(waiting);
         if (ready.empty()) return;
-        std::stable_sort(ready.begin(), ready.end(), ByOrder);
+        SortByOrder(ready);
         std::vector<std::shared_ptr<Object::Lifeline>> lives;
         for (Component* c : ready) lives.push_back(c->GetLifeline());
         for (size_t i = 0; i < ready.size(); ++i) {

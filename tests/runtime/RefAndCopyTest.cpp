@@ -24,6 +24,23 @@ public:
 };
 REGISTER_COMPONENT(Linked)
 
+// A value made up inside Describe: this one is copied through JSON.
+struct LinkedByText : Linked {
+    COMPONENT(LinkedByText)
+public:
+    void Describe(Fields& f) override {
+        Linked::Describe(f);
+        int twice = 2 * number;
+        f("twice", twice);
+    }
+};
+REGISTER_COMPONENT(LinkedByText)
+
+std::string WithType(std::string text, const std::string& type) {
+    for (size_t at = text.find("TYPE"); at != std::string::npos; at = text.find("TYPE", at)) text.replace(at, 4, type);
+    return text;
+}
+
 class RefsAndCopies : public RuntimeFixture {};
 }
 
@@ -44,24 +61,31 @@ TEST_F(RefsAndCopies, ARefReadsEmptyAfterEitherKindOfDestruction) {
 }
 
 TEST_F(RefsAndCopies, InstantiateRemapsReferencesInsideTheCopyAndKeepsTheOthers) {
-    auto roots = SceneLoader::LoadSceneJson(nlohmann::json::parse(R"({"objects": [
-        {"name": "Far"},
-        {"name": "Root", "components": [{"type": "Linked", "fields": {
-            "inside": "@Root/Kid", "sibling": "@Root/Kid:Linked", "outside": "@Far",
-            "all": ["@Root:Linked", "@Root/Kid"], "number": 7}}],
-         "children": [{"name": "Kid", "position": [1, 2, 0], "components": [{"type": "Linked"}]}]}]})"), "copy.json");
-    GameObject* root = roots[1];
-    GameObject* copy = Instantiate(root);
-    Linked* lc = copy->GetComponent<Linked>();
-    GameObject* kidCopy = copy->transform()->Find("Kid")->gameObject();
-    EXPECT_EQ(lc->inside.get(), kidCopy);
-    EXPECT_EQ(lc->sibling.get(), kidCopy->GetComponent<Linked>());
-    EXPECT_EQ(lc->outside.get(), roots[0]);
-    ASSERT_EQ(lc->all.size(), 2u);
-    EXPECT_EQ(lc->all[0].get(), lc);
-    EXPECT_EQ(lc->all[1].get(), kidCopy->GetComponent<Linked>());
-    EXPECT_EQ(lc->number, 7);
-    EXPECT_EQ(kidCopy->transform()->localPosition, Vector3(1, 2, 0));
+    for (std::string type : {"Linked", "LinkedByText"}) {
+        SCOPED_TRACE(type);
+        auto roots = SceneLoader::LoadSceneJson(nlohmann::json::parse(WithType(R"({"objects": [
+            {"name": "Far"},
+            {"name": "Root", "components": [{"type": "TYPE", "fields": {
+                "inside": "@Root/Kid", "sibling": "@Root/Kid:TYPE", "outside": "@Far",
+                "all": ["@Root:TYPE", "@Root/Kid"], "number": 7}}],
+             "children": [{"name": "Kid", "position": [1, 2, 0], "components": [{"type": "TYPE"}]}]}]})", type)),
+                                                "copy.json");
+        GameObject* root = roots[1];
+        GameObject* copy = Instantiate(root);
+        Linked* lc = copy->GetComponent<Linked>();
+        GameObject* kidCopy = copy->transform()->Find("Kid")->gameObject();
+        ASSERT_EQ(lc->TypeName(), type);
+        EXPECT_EQ(lc->inside.get(), kidCopy);
+        EXPECT_EQ(lc->sibling.get(), kidCopy->GetComponent<Linked>());
+        EXPECT_EQ(lc->outside.get(), roots[0]);
+        ASSERT_EQ(lc->all.size(), 2u);
+        EXPECT_EQ(lc->all[0].get(), lc);
+        EXPECT_EQ(lc->all[1].get(), kidCopy->GetComponent<Linked>());
+        EXPECT_EQ(lc->number, 7);
+        EXPECT_EQ(kidCopy->transform()->localPosition, Vector3(1, 2, 0));
+        for (GameObject* g : roots) DestroyImmediate(g);
+        DestroyImmediate(copy);
+    }
 }
 
 TEST_F(RefsAndCopies, WorldPositionSurvivesReparentingWhenAsked) {

@@ -44,7 +44,8 @@ private:
     friend struct WorldAccess;
     explicit GameObject(std::string n) : name(std::move(n)) {}
     Component* Attach(std::unique_ptr<Component> c);
-    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+    template <class T> T* FirstInChildren(bool includeInactive) const;
 
     Transform* transformComponent = nullptr;
     std::vector<std::unique_ptr<Component>> components;
@@ -65,29 +66,30 @@ template <class T> T* GameObject::GetComponent() const {
     return nullptr;
 }
 
-template <class T>
-void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
+template <class T> void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !hierarchyActive) return;
     for (auto& c : components)
-        if (auto* t = dynamic_cast<T*>(c.get())) {
-            out.push_back(t);
-            if (firstOnly) return;
-        }
-    for (Transform* child : transformComponent->Children()) {
-        child->gameObject()->CollectInChildren(out, includeInactive, firstOnly);
-        if (firstOnly && !out.empty()) return;
-    }
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (Transform* child : transformComponent->Children()) child->gameObject()->CollectInChildren(out, includeInactive);
+}
+
+// The same order as CollectInChildren, stopping at the first: no list is made.
+template <class T> T* GameObject::FirstInChildren(bool includeInactive) const {
+    if (!includeInactive && !hierarchyActive) return nullptr;
+    for (auto& c : components)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    for (Transform* child : transformComponent->Children())
+        if (T* t = child->gameObject()->FirstInChildren<T>(includeInactive)) return t;
+    return nullptr;
 }
 
 template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    std::vector<T*> found;
-    CollectInChildren(found, includeInactive, true);
-    return found.empty() ? nullptr : found.front();
+    return FirstInChildren<T>(includeInactive);
 }
 
 template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    CollectInChildren(found, includeInactive, false);
+    CollectInChildren(found, includeInactive);
     return found;
 }
 

@@ -211,12 +211,16 @@ void DestroyObjectNow(GameObject* go) {
     if (!go) return;
     const std::shared_ptr<Object::Lifeline> life = go->GetLifeline();
     std::vector<GameObject*> tree;
+    tree.reserve(8);
     Subtree(go, tree);
+    size_t componentCount = 0;
     for (GameObject* g : tree) {
         A::DestroyFlag(g) = true;
         for (auto& c : A::Components(g)) A::DestroyFlag(c.get()) = true;
+        componentCount += A::Components(g).size();
     }
     std::vector<Component*> comps;
+    comps.reserve(componentCount);
     for (GameObject* g : tree)
         for (auto& c : A::Components(g)) comps.push_back(c.get());
     for (Component* c : comps) NotifyDisabled(c);

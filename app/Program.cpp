@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -234,12 +235,21 @@ int Program::Main(int argc, char** argv) {
     session.replay = replay != nullptr;
     std::string firstScene = replay ? replay->Header().scene : (o.scene.empty() ? kFirstScene : o.scene);
     Application::SetPersistentDataPath(DataDirFor(o));
-    // The first scene's pictures decode on other threads while the window opens.
-    if (!o.headless) PicturePrefetch::StartForScene(SceneManager::FileOf(firstScene));
-    if (!Backends::Install(o.headless, Application::persistentDataPath(), HouseAdsFor(o), error))
+    // The first scene's pictures decode on other threads while the window
+    // opens, and the preferences open on one (the window waits on the display).
+    const std::string prefsFile = replay && o.prefsFile.empty() ? ":memory:" : PrefsFileFor(o);
+    std::future<bool> prefsOpening;
+    if (!o.headless) {
+        PicturePrefetch::StartForScene(SceneManager::FileOf(firstScene));
+        prefsOpening = std::async(std::launch::async, PlayerPrefs::Open, prefsFile);
+    }
+    if (!Backends::Install(o.headless, Application::persistentDataPath(), HouseAdsFor(o), error)) {
+        if (prefsOpening.valid()) prefsOpening.get(), PlayerPrefs::Close();
         return Fail(error, Backends::WindowMissing(o.headless) ? kExitNoDisplay : kExitFault);
+    }
     StateDump::SetServicesSource([] { return Platform::ServicesAsJson(); });
-    PlayerPrefs::Open(replay && o.prefsFile.empty() ? ":memory:" : PrefsFileFor(o));
+    if (prefsOpening.valid()) prefsOpening.get();
+    else PlayerPrefs::Open(prefsFile);
     if (replay) {
         replay->RestorePrefs();
         NativeDialogs::AnswerAhead(replay->DialogAnswers());

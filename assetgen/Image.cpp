@@ -86,5 +86,8 @@ std::vector<unsigned char> Image::ToBytes() const {
 
 bool Image::WritePng(const std::string& path) const {
     std::vector<unsigned char> rgba = ToBytes();
+    // Rows unfiltered: zlib finds the art's runs by itself, and an unfiltered
+    // row costs the reader nothing to undo.
+    stbi_write_force_png_filter = 0;
     return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
 }

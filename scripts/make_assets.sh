@@ -20,14 +20,14 @@ if [[ ! -f "$font" ]]; then
     exit 1
 fi
 
-g++ -std=c++20 -O2 -Wall -Wextra "$root"/assetgen/*.cpp -o "$work/assetgen"
+g++ -std=c++20 -O2 -Wall -Wextra "$root"/assetgen/*.cpp -lz -o "$work/assetgen"
 
 if [[ "${1:-}" == "--test" ]]; then
     sources=()
     for f in "$root"/assetgen/*.cpp; do
         [[ "$(basename "$f")" == "main.cpp" ]] || sources+=("$f")
     done
-    g++ -std=c++20 -O2 -Wall -Wextra "$root"/assetgen/tests/*.cpp "${sources[@]}" -lgtest -lgtest_main -pthread \
+    g++ -std=c++20 -O2 -Wall -Wextra "$root"/assetgen/tests/*.cpp "${sources[@]}" -lz -lgtest -lgtest_main -pthread \
         -o "$work/assetgen_tests"
     ASSETS_RESOURCES="$root/assets/Resources" "$work/assetgen_tests"
     exit $?

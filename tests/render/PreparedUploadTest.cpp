@@ -124,3 +124,40 @@ TEST_F(PreparedPictureTest, PixelsChangedBeforeTheFirstDrawAreTheOnesShown) {
     EXPECT_EQ(Drawn(true, &other), own);
     EXPECT_NE(Drawn(true), own);
 }
+
+// In software an opaque plain rectangle wholly on screen is filled instead of
+// stretching a white texel over it: the same pixels as a white picture tinted
+// to its colour, whatever its fractions, and one cut by the screen's edge
+// stays a stretched copy.
+TEST_F(PreparedPictureTest, APlainOpaqueRectangleLooksAsATintedWhitePicture) {
+    struct Box { Vector2 position, size; Color color; };
+    const Box boxes[] = {
+        {{0, 0}, {720, 1280}, {0.2f, 0.3f, 0.4f, 1}},
+        {{10.4f, 20.6f}, {100.3f, 50.7f}, {1, 0, 0, 1}},
+        {{333.5f, 777.25f}, {0.6f, 40}, {0, 1, 0, 1}},          // under a pixel wide
+        {{700.5f, 1270.5f}, {40.2f, 30.9f}, {0, 0, 1, 1}},      // past the top-right corner
+        {{-15.3f, 600}, {30.8f, 2.4f}, {1, 1, 0, 1}},           // past the left edge
+        {{200, 300}, {50, 50}, {0.5f, 0.5f, 0.5f, 0.5f}},       // see-through: blended either way
+    };
+    Sprite* white = Solid(Color::white(), 1, 1);
+    auto draw = [&](bool tinted) {
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        for (const Box& b : boxes) {
+            GameObject* go = GameObject::Create("Box", canvas->transform());
+            auto* rt = go->AddComponent<RectTransform>();
+            rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+            rt->anchoredPosition = b.position;
+            rt->sizeDelta = b.size;
+            auto* image = go->AddComponent<Image>();
+            image->color = b.color;
+            if (tinted) image->sprite = white;
+        }
+        Frames(1);
+        std::vector<uint8_t> pixels = Renderer::CaptureScreen();
+        World::DestroyEverything();
+        return pixels;
+    };
+    std::vector<uint8_t> plain = draw(false);
+    EXPECT_EQ(plain, draw(true));
+}

@@ -30,6 +30,7 @@ public:
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer, &info);
         scaleMode = (info.flags & SDL_RENDERER_ACCELERATED) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+        software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         white = std::make_unique<Texture2D>(1, 1);
         white->SetPixels({255, 255, 255, 255});
     }
@@ -91,6 +92,7 @@ public:
     }
 
     void Draw(const DrawQuad& q) override {
+        if (software && FilledAsRect(q)) return;
         Texture2D* tex = q.texture ? q.texture : white.get();
         SDL_Texture* t = Upload(*tex);
         if (!t) return;
@@ -144,6 +146,30 @@ public:
     }
 
 private:
+    // An opaque plain rectangle, upright and wholly inside the clip, is filled:
+    // the same pixels as the white texture stretched over it (SDL truncates
+    // both rectangles alike), for a fraction of the work in software; the
+    // window's letterbox fill is the whole screen every frame. One the clip or
+    // the edge cuts is stretched from a cut source by SDL, so it stays a copy.
+    bool FilledAsRect(const DrawQuad& q) {
+        if (q.texture || q.angle != 0 || q.flipX || q.flipY || ToByte(q.color.a) != 255) return false;
+        SDL_FRect dst{view.ToOutputX(q.x), view.ToOutputY(q.y), q.w * view.scale, q.h * view.scale};
+        SDL_Rect covered{(int)dst.x, (int)dst.y, (int)dst.w, (int)dst.h};
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer, &clip);
+        if (SDL_RectEmpty(&clip)) {
+            Vector2 out = OutputSize();
+            clip = {0, 0, (int)out.x, (int)out.y};
+        }
+        bool inside = covered.w >= 1 && covered.h >= 1 && covered.x >= clip.x && covered.y >= clip.y &&
+                      covered.x + covered.w <= clip.x + clip.w && covered.y + covered.h <= clip.y + clip.h;
+        if (!inside) return false;
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b), 255);
+        SDL_RenderFillRectF(renderer, &dst);
+        return true;
+    }
+
     void SetTarget(SDL_Texture* target) {
         SDL_SetRenderTarget(renderer, target);
         view = RenderView{};
@@ -177,6 +203,7 @@ private:
     bool window;
     RenderView view;
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    bool software = false;   // SDL's own renderer, drawing with the CPU
     std::unique_ptr<Texture2D> white;
     std::unordered_map<Texture2D*, bool> textures;   // uploaded, and whether every pixel is opaque
     std::unordered_set<RenderTexture*> targets;

@@ -4,10 +4,12 @@
 // copies, the moves-left test, the saved state, the commit).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/Backends.h"
 #include "board/Grid.h"
@@ -59,6 +61,7 @@ void BM_ReleaseFrameOfADropClearingARow(benchmark::State& state) {
     Grid& grid = *Grid::instance;
     TetrimoSpawner& spawner = *TetrimoSpawner::instance;
     Vector3 target = grid.rows[7].gridPieces[3]->transform()->position();
+    std::vector<double> frames;   // each release frame, us
     for (auto _ : state) {
         Frames(50);   // the last clear's bursts are gone
         grid.ClearGrid();
@@ -86,10 +89,17 @@ void BM_ReleaseFrameOfADropClearingARow(benchmark::State& state) {
         Engine::RunFrame(1.0 / 60);
         auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        frames.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         if (grid.rows[7].gridPieces[0]->isFilled || spawner.spawnedTetrimos[0]) {
             state.SkipWithError("the drop did not clear the row");
             break;
         }
+    }
+    // The mean above takes every frame the shared machine slowed; the
+    // median release frame says what a drop costs.
+    if (!frames.empty()) {
+        std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
+        state.counters["frame_median_us"] = frames[frames.size() / 2];
     }
     World::DestroyEverything();
     PlayerPrefs::Close();

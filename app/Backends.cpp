@@ -21,12 +21,16 @@
 
 bool Backends::Install(bool headless, const std::string& dataDir, const HouseAdsSettings& houseAds,
                        std::string& error) {
-    // Made first: the desktop's loads its font library on a thread meanwhile.
-    FontRasterizer::Get();
+    // The desktop's font rasterizer loads its library on a thread from the
+    // moment it is made, so it is made as early as can be: first when headless,
+    // right after the window otherwise (opening it loads SDL, which the font
+    // library brings too: one of them would only wait for the other).
+    if (headless) FontRasterizer::Get();
     if (!headless && !Window::Open()) {
         error = "no display to open the game's window on (set DISPLAY, or run with --headless)";
         return false;
     }
+    FontRasterizer::Get();
     if (!headless) Window::KeepPlacementIn(dataDir + "/window.json");
     if (!Renderer::Install(headless)) {
         error = "no renderer could be made";

@@ -255,6 +255,22 @@ TEST_F(Program, WithoutItsFontOrSoundLibraryTheGameStillPlaysAndSaysWhy) {
     EXPECT_EQ(sound.output.find("could not be loaded"), std::string::npos) << sound.output;
 }
 
+// SDL itself is opened at its first call too. A headless run calls it only
+// to draw (and its fonts, which then do not open); a screenshot cannot be
+// drawn without it, so the run stops there, as the loader would have at launch.
+TEST_F(Program, WithoutSdlAHeadlessRunPlaysWithoutTextAndAScreenshotStopsItSayingWhy) {
+    WriteFile(dir / "lib" / "libSDL2-2.0.so.0", "");
+    std::string broken = "env LD_LIBRARY_PATH=" + Q(dir / "lib");
+    std::string run = "--headless --scene Game --frames 1 --prefs ";
+    ProgramRun plain = Start(run + Q(dir / "p.sqlite"), broken);
+    EXPECT_EQ(plain.status, 0) << plain.output;
+    EXPECT_NE(plain.output.find("fonts: SDL_ttf could not be loaded: "), std::string::npos) << plain.output;
+    ProgramRun shot = Start(run + Q(dir / "s.sqlite") + " --screenshot " + Q(dir / "s.png"), broken);
+    EXPECT_EQ(shot.status, 127) << shot.output;
+    EXPECT_NE(shot.output.find("blockpuzzle: SDL2 could not be loaded: "), std::string::npos) << shot.output;
+    EXPECT_FALSE(fs::exists(dir / "s.png"));
+}
+
 // Without a display the windowed game does not run unseen: it says so and stops.
 TEST_F(Program, TheWindowedGameWithoutADisplayExitsWithStatusOneAndSaysWhy) {
     // No display of any kind, and no video driver asked for by name; the

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the game's Debian package: it depends on the Debian runtime packages
-# the game links, opens while it runs (SDL_ttf, SDL_mixer: no dpkg-shlibdeps
-# sees those) and reads, and once unpacked into a scratch root its program
+# the game links, opens while it runs (SDL2, SDL_ttf, SDL_mixer: no
+# dpkg-shlibdeps sees those) and reads, and once unpacked into a scratch root its program
 # runs from another folder on the assets installed with it:
 #   tests/install/check_package.sh blockpuzzle_VERSION_ARCH.deb
 set -euo pipefail

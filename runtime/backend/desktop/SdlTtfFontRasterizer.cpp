@@ -9,7 +9,8 @@ SdlTtfFontRasterizer::SdlTtfFontRasterizer() {
     loading = std::async(std::launch::async, [] {
         Loading done;
         done.ttf = TtfLibrary::Get(&done.error);
-        if (done.ttf && done.ttf->Init() != 0) {
+        if (!done.ttf) return done;   // SDL may be missing too: it is not called
+        if (done.ttf->Init() != 0) {
             done.error = SDL_GetError();   // this thread's
             done.ttf = nullptr;
         }

@@ -1,10 +1,11 @@
 #pragma once
 // SharedLibrary: a library the program opens while it runs instead of
 // linking it, for the libraries only some runs need. A linked library is
-// loaded, with everything it depends on, before main of every run; SDL_mixer
-// brings about forty more (MIDI, tracker and codec libraries, glib, jack) and
-// SDL_ttf a dozen (FreeType, HarfBuzz, glib), milliseconds of every start,
-// headless runs included, which never play a sound.
+// loaded, with everything it depends on, before main of every run; SDL2
+// brings some fifty more (its video and sound systems), SDL_mixer forty more
+// (MIDI, tracker and codec libraries, glib, jack) and SDL_ttf a dozen
+// (FreeType, HarfBuzz, glib): milliseconds of every start, headless runs
+// included, which never play a sound nor open a window.
 //   SharedLibrary::Get<Functions>(soname, what, &error, fill)   the table, from the library opened
 //                                  the first time (once per table, each got in one place; for the
 //                                  rest of the run);

@@ -65,7 +65,9 @@
     X(int, RenderCopyF, \
       (SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* srcrect, const SDL_FRect* dstrect), \
       (renderer, texture, srcrect, dstrect)) \
+    X(int, RenderFillRectF, (SDL_Renderer* renderer, const SDL_FRect* rect), (renderer, rect)) \
     X(int, RenderFlush, (SDL_Renderer* renderer), (renderer)) \
+    X(void, RenderGetClipRect, (SDL_Renderer* renderer, SDL_Rect* rect), (renderer, rect)) \
     X(void, RenderPresent, (SDL_Renderer* renderer), (renderer)) \
     X(int, RenderReadPixels, (SDL_Renderer* renderer, const SDL_Rect* rect, Uint32 format, void* pixels, int pitch), \
       (renderer, rect, format, pixels, pitch)) \

@@ -21,16 +21,10 @@
 
 bool Backends::Install(bool headless, const std::string& dataDir, const HouseAdsSettings& houseAds,
                        std::string& error) {
-    // The desktop's font rasterizer loads its library on a thread from the
-    // moment it is made, so it is made as early as can be: first when headless,
-    // right after the window otherwise (opening it loads SDL, which the font
-    // library brings too: one of them would only wait for the other).
-    if (headless) FontRasterizer::Get();
     if (!headless && !Window::Open()) {
         error = "no display to open the game's window on (set DISPLAY, or run with --headless)";
         return false;
     }
-    FontRasterizer::Get();
     if (!headless) Window::KeepPlacementIn(dataDir + "/window.json");
     if (!Renderer::Install(headless)) {
         error = "no renderer could be made";
@@ -44,6 +38,11 @@ bool Backends::Install(bool headless, const std::string& dataDir, const HouseAds
     // once the UI has seen them, so their own close buttons still work.
     if (headless) Platform::InstallScripted();
     else Platform::InstallDesktop(dataDir, houseAds);
+    // The desktop's font rasterizer loads its library (and SDL with it) on a
+    // thread from the moment it is made, while the preferences and the scene
+    // load. Made last: a thread started meanwhile (the platform's) waits for
+    // that loading, and the window's opening would wait for SDL.
+    FontRasterizer::Get();
     return true;
 }
 

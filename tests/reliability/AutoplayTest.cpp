@@ -8,6 +8,7 @@
 
 #include "ChildProcess.h"
 #include "app/Autoplay.h"
+#include "support/TempFileName.h"
 
 using AutoplayInProcess = GameTest;
 
@@ -28,8 +29,8 @@ TEST_F(AutoplayInProcess, PlaysWholeGamesWithoutBreakingAnInvariant) {
 }
 
 TEST(AutoplayBinary, AThousandGamesEndWithoutACrashOrABrokenInvariant) {
-    std::string prefs = ::testing::TempDir() + "autoplay-1000.sqlite";
-    std::remove(prefs.c_str());
+    const std::string prefs = TempFileName("autoplay-1000", ".sqlite");
+    RemovePrefsFile(prefs);
     std::string out;
     int status =
         ChildProcess::Run({BLOCKPUZZLE_BINARY, "--headless", "--autoplay", "1000", "--seed", "7", "--prefs", prefs}, &out);
@@ -37,5 +38,5 @@ TEST(AutoplayBinary, AThousandGamesEndWithoutACrashOrABrokenInvariant) {
     auto result = nlohmann::json::parse(out.substr(out.rfind('{')));
     EXPECT_EQ(result["games"], 1000);
     EXPECT_TRUE(result["brokenInvariants"].empty()) << result["brokenInvariants"].dump(1);
-    std::remove(prefs.c_str());
+    RemovePrefsFile(prefs);
 }

@@ -18,6 +18,7 @@
 #include "runtime/platform/Platform.h"
 #include "runtime/prefs/PlayerPrefs.h"
 #include "support/FullDiskVfs.h"
+#include "support/TempFileName.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -185,8 +186,8 @@ TEST_F(SaveTrouble, ALockHeldDuringPlayKeepsTheFramesGoingAndNothingIsLostOnceRe
 // A file-size limit makes a write past it fail, which used to end the program
 // with SIGXFSZ; now it is a full disk like any other and every game is saved.
 TEST(SaveTroubleBinary, AFileSizeLimitIsAFullDiskNotTheEndOfTheProgram) {
-    const std::string prefs = ::testing::TempDir() + "fsize-limit.sqlite";
-    std::remove(prefs.c_str());
+    const std::string prefs = TempFileName("fsize-limit", ".sqlite");
+    RemovePrefsFile(prefs);
     {
         OtherProgram setup(prefs);
         setup.Exec("CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL "
@@ -200,5 +201,5 @@ TEST(SaveTroubleBinary, AFileSizeLimitIsAFullDiskNotTheEndOfTheProgram) {
         &out);
     ASSERT_EQ(status, 0) << out;
     EXPECT_EQ(OtherProgram(prefs).Rows()["playTimes"], 30);
-    std::remove(prefs.c_str());
+    RemovePrefsFile(prefs);
 }

@@ -109,6 +109,7 @@ int RunHeadless(const Options& o, const Session& session) {
     int limit = o.frames;
     if (limit < 0) limit = autoplay ? kMaxFrame : (script ? std::max(script->LastFrame(), 1) : 1);
     bool wantScreenshot = !o.screenshotFile.empty();
+    FrameTimeLog::OpenFromEnvironment();
     for (int frame = 1; frame <= limit; ++frame) {
         if (autoplay) {
             if (autoplay->Done()) break;
@@ -120,7 +121,10 @@ int RunHeadless(const Options& o, const Session& session) {
         if (session.recorder) session.recorder->Step(step);
         bool lastFrame = limit >= 0 && frame == limit;
         if (wantScreenshot && lastFrame) Engine::RequestRenderThisFrame();
+        auto workBegins = std::chrono::steady_clock::now();
         Engine::RunFrame(step);
+        std::chrono::duration<double, std::milli> work = std::chrono::steady_clock::now() - workBegins;
+        FrameTimeLog::FrameEnded(frame, work.count());
         if (Fatal::IsPending()) return Fail(Fatal::Message());
         bool quit = script && script->AfterFrame(frame, hooks);
         if (script)

@@ -27,17 +27,22 @@ void FrameTimeLog::OpenFromEnvironment() {
     if (!S().file) Debug::LogError(std::string("frame log: cannot write ") + path);
 }
 
-void FrameTimeLog::Presented() {
-    if (!S().file) return;
+namespace {
+int64_t UnixNanoseconds() {
     auto now = std::chrono::system_clock::now().time_since_epoch();
-    S().presentedAt = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+}
+}  // namespace
+
+void FrameTimeLog::Presented() {
+    if (S().file) S().presentedAt = UnixNanoseconds();
 }
 
 void FrameTimeLog::FrameEnded(int frame, double workMs) {
     if (!S().file) return;
     std::fprintf(S().file, "frame %d work %.3f ms", frame, workMs);
     if (S().presentedAt) std::fprintf(S().file, " presented %" PRId64, S().presentedAt);
-    std::fputc('\n', S().file);
+    std::fprintf(S().file, " ended %" PRId64 "\n", UnixNanoseconds());
     std::fflush(S().file);   // a window closed by force keeps its lines
     S().presentedAt = 0;
 }

@@ -99,6 +99,15 @@ ScriptHooks MakeHooks(std::string& pendingError, const Session& session) {
     return h;
 }
 
+// One frame of the engine, its work time written to the frame log (when the
+// environment asks for one).
+void RunLoggedFrame(int frame, double dt) {
+    auto workBegins = std::chrono::steady_clock::now();
+    Engine::RunFrame(dt);
+    std::chrono::duration<double, std::milli> work = std::chrono::steady_clock::now() - workBegins;
+    FrameTimeLog::FrameEnded(frame, work.count());
+}
+
 // The fixed-step loop of tests and benchmarks: no window, no pacing.
 int RunHeadless(const Options& o, const Session& session) {
     InputScript* script = session.script;
@@ -121,10 +130,7 @@ int RunHeadless(const Options& o, const Session& session) {
         if (session.recorder) session.recorder->Step(step);
         bool lastFrame = limit >= 0 && frame == limit;
         if (wantScreenshot && lastFrame) Engine::RequestRenderThisFrame();
-        auto workBegins = std::chrono::steady_clock::now();
-        Engine::RunFrame(step);
-        std::chrono::duration<double, std::milli> work = std::chrono::steady_clock::now() - workBegins;
-        FrameTimeLog::FrameEnded(frame, work.count());
+        RunLoggedFrame(frame, step);
         if (Fatal::IsPending()) return Fail(Fatal::Message());
         bool quit = script && script->AfterFrame(frame, hooks);
         if (script)
@@ -158,10 +164,7 @@ int RunDesktop(const Options& o, const Session& session) {
         if (session.replay && script->StepSeconds() > 0) dt = script->StepSeconds();
         if (session.recorder) session.recorder->Step(dt);
         int drawnBefore = Renderer::framesRendered();
-        auto workBegins = std::chrono::steady_clock::now();
-        Engine::RunFrame(dt);
-        std::chrono::duration<double, std::milli> work = std::chrono::steady_clock::now() - workBegins;
-        FrameTimeLog::FrameEnded(frame, work.count());
+        RunLoggedFrame(frame, dt);
         if (Fatal::IsPending()) return Fail(Fatal::Message());
         if (script && script->AfterFrame(frame, hooks)) break;
         if (!pendingError.empty()) return Fail(pendingError);

@@ -28,11 +28,6 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) {
     return it == Table().end() ? nullptr : &it->second;
 }
 
-int ComponentRegistry::ExecutionOrderOf(const char* name) {
-    const ComponentType* type = OfTypeName(name);
-    return type ? type->executionOrder : 0;
-}
-
 const ComponentType* ComponentRegistry::OfTypeName(const char* name) {
     auto [known, added] = ByNameAddress().try_emplace(name, nullptr);
     if (added) known->second = Find(name);

@@ -25,7 +25,6 @@ class ComponentRegistry {
 public:
     static void Register(ComponentType type);
     static const ComponentType* Find(std::string_view name);
-    static int ExecutionOrderOf(const char* name);
     // The type of a live component, given its TypeName() (a class's own
     // constant: it is looked up by address); null for a class never registered.
     static const ComponentType* OfTypeName(const char* name);

@@ -3,7 +3,7 @@
 //   bounds()              world-space bounding box (axis-aligned, around the turned box)
 //   OverlapPoint(world)   true when the point is inside (edges count); never while switched off
 //   Shape()               the box in its object's frame: centre and half size in world units
-//   Settings()            the collider's own numbers Shape() is made from (with the object's scale)
+//   Settings()            the collider's own numbers Shape() is made from (without the object's scale)
 //
 // BoxCollider2D: a box of `size` centred on `offset`, both in the object's
 // local units and scaled by its world (lossy) scale; it turns with the

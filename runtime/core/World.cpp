@@ -13,11 +13,18 @@
 #include "runtime/core/Transform.h"
 
 namespace {
+// An awoken component in the frame's passes, with whether its class has each
+// step of its own, so the passes skip the others without reading them.
+struct Updatable {
+    Component* component;
+    bool update, lateUpdate;
+};
+
 struct WorldState {
     std::vector<std::unique_ptr<GameObject>> owned;   // each object knows its slot
     std::vector<GameObject*> roots;          // scene roots in order
     std::vector<GameObject*> templateRoots;  // Resources templates
-    std::vector<Component*> updateList;      // awoken components, sorted by order then creation
+    std::vector<Updatable> updateList;       // awoken components, sorted by order then creation
     size_t updateListSorted = 0;             // its first entries, in order; the rest were added since
     bool updateListDirty = false;
     std::vector<std::shared_ptr<Object::Lifeline>> pendingStart;
@@ -107,7 +114,7 @@ void Awaken(std::vector<Component*> comps) {
         if (!lives[i]->target || A::Awoken(c) || !c->gameObject()->activeInHierarchy()) continue;
         A::Awoken(c) = true;
         A::Slot(c) = (int)W().updateList.size();
-        W().updateList.push_back(c);
+        W().updateList.push_back({c, !A::NoOwnUpdate(c), !A::NoOwnLateUpdate(c)});
         W().updateListDirty = true;
         W().pendingStart.push_back(c->GetLifeline());
         Guarded(c, &Component::Awake, "Awake");
@@ -178,8 +185,8 @@ void Disown(GameObject* go) {
 
 void ForgetComponent(Component* c) {
     int slot = A::Slot(c);
-    if (slot >= 0 && slot < (int)W().updateList.size() && W().updateList[slot] == c) {
-        W().updateList[slot] = nullptr;
+    if (slot >= 0 && slot < (int)W().updateList.size() && W().updateList[slot].component == c) {
+        W().updateList[slot].component = nullptr;
         W().updateListDirty = true;
     }
     A::Slot(c) = -1;
@@ -190,18 +197,24 @@ void ForgetComponent(Component* c) {
 // list is the sorted part left from the last rebuild (less the removed) merged
 // with the few added since, sorted on their own: the same list a full sort
 // gives, without sorting the whole scene's components again each time one is
-// added.
+// added. The entries ahead of the first removed one and of the place the
+// first added one goes keep their places and slots: only the rest is touched.
 void RebuildUpdateList() {
     auto& list = W().updateList;
     if (!W().updateListDirty) return;
+    const auto removed = [](const Updatable& u) { return !u.component; };
+    const auto inOrder = [](const Updatable& a, const Updatable& b) { return ByOrder(a.component, b.component); };
     const auto sortedEnd = list.begin() + (std::ptrdiff_t)std::min(W().updateListSorted, list.size());
-    const auto keptSorted = std::remove(list.begin(), sortedEnd, nullptr);
-    const auto addedEnd = std::remove(sortedEnd, list.end(), nullptr);
+    const auto firstRemoved = std::find_if(list.begin(), sortedEnd, removed);
+    const auto keptSorted = std::remove_if(firstRemoved, sortedEnd, removed);
+    const auto addedEnd = std::remove_if(sortedEnd, list.end(), removed);
     const auto added = std::move(sortedEnd, addedEnd, keptSorted);
     list.erase(added, list.end());
-    std::sort(keptSorted, list.end(), ByOrder);
-    std::inplace_merge(list.begin(), keptSorted, list.end(), ByOrder);
-    for (size_t i = 0; i < list.size(); ++i) A::Slot(list[i]) = (int)i;
+    std::sort(keptSorted, list.end(), inOrder);
+    auto unchangedEnd = firstRemoved;
+    if (keptSorted != list.end()) unchangedEnd = std::upper_bound(list.begin(), firstRemoved, *keptSorted, inOrder);
+    std::inplace_merge(unchangedEnd, keptSorted, list.end(), inOrder);
+    for (size_t i = (size_t)(unchangedEnd - list.begin()); i < list.size(); ++i) A::Slot(list[i].component) = (int)i;
     W().updateListSorted = list.size();
     W().updateListDirty = false;
 }
@@ -533,17 +546,23 @@ void World::RunStarts() {
     // Starting may create components that must also start before their first Update.
     while (true) {
         std::vector<Component*> ready;
-        std::vector<std::shared_ptr<Object::Lifeline>> waiting;
-        for (auto& life : W().pendingStart) {
+        // The disabled wait in place, in their order; the rest leave the list.
+        auto& pending = W().pendingStart;
+        size_t waiting = 0;
+        for (auto& life : pending) {
             auto* c = static_cast<Component*>(life->target);
             if (!c || A::Started(c)) continue;
             if (c->isActiveAndEnabled()) ready.push_back(c);
-            else waiting.push_back(std::move(life));   // pendingStart is replaced just below
+            else {
+                if (&pending[waiting] != &life) pending[waiting] = std::move(life);
+                ++waiting;
+            }
         }
-        W().pendingStart = std::move(waiting);
+        pending.erase(pending.begin() + (std::ptrdiff_t)waiting, pending.end());
         if (ready.empty()) return;
         SortByOrder(ready);
         std::vector<std::shared_ptr<Object::Lifeline>> lives;
+        lives.reserve(ready.size());
         for (Component* c : ready) lives.push_back(c->GetLifeline());
         for (size_t i = 0; i < ready.size(); ++i) {
             if (!lives[i]->target || A::Started(ready[i])) continue;
@@ -556,19 +575,20 @@ void World::RunStarts() {
 
 namespace {
 // Components added during the pass wait for the next frame; removed ones leave a null slot.
-void RunPass(void (Component::*step)(), bool (*hasNoStep)(Component*), const char* stepName) {
+void RunPass(void (Component::*step)(), bool Updatable::*hasStep, const char* stepName) {
     RebuildUpdateList();
     auto& list = W().updateList;
     size_t n = list.size();
     for (size_t i = 0; i < n && i < list.size(); ++i) {
-        Component* c = list[i];
-        if (c && !hasNoStep(c) && A::Started(c) && c->isActiveAndEnabled()) Guarded(c, step, stepName);
+        if (!(list[i].*hasStep)) continue;
+        Component* c = list[i].component;
+        if (c && A::Started(c) && c->isActiveAndEnabled()) Guarded(c, step, stepName);
     }
 }
 }
 
-void World::RunUpdates() { RunPass(&Component::Update, &A::NoOwnUpdate, "Update"); }
-void World::RunLateUpdates() { RunPass(&Component::LateUpdate, &A::NoOwnLateUpdate, "LateUpdate"); }
+void World::RunUpdates() { RunPass(&Component::Update, &Updatable::update, "Update"); }
+void World::RunLateUpdates() { RunPass(&Component::LateUpdate, &Updatable::lateUpdate, "LateUpdate"); }
 
 void World::FlushDestroyed() {
     while (!W().pendingDestroy.empty()) {

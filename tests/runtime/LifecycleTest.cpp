@@ -192,6 +192,39 @@ TEST_F(Lifecycle, DisablingAComponentCallsOnDisableButKeepsItsObjectActive) {
     EXPECT_TRUE(go->activeInHierarchy());
 }
 
+// Components awoken disabled wait for their Start; enabled in any order over
+// several frames, some destroyed while waiting, each starts once, in the frame
+// after it is enabled, by order then creation.
+TEST_F(Lifecycle, DisabledComponentsStartOnceEachWhenEnabledByOrderThenCreation) {
+    std::vector<EarlyProbe*> probes;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 12; ++i) {
+        GameObject* go = GameObject::Create("o");
+        EarlyProbe* p = i % 3 == 0 ? go->AddComponent<LateProbe>() : go->AddComponent<EarlyProbe>();
+        p->tag = "t" + std::to_string(i);
+        p->SetEnabled(false);
+        probes.push_back(p);
+        objects.push_back(go);
+    }
+    Frames(1);
+    EXPECT_TRUE(Only(".Start").empty());
+    const std::vector<std::vector<int>> enabledPerFrame = {{9, 2}, {}, {0, 5, 7}, {11, 1, 4}, {3}};
+    const std::vector<std::vector<int>> destroyedPerFrame = {{6}, {10}, {}, {}, {8}};
+    const std::vector<std::vector<std::string>> startedPerFrame = {
+        {"t2.Start", "t9.Start"}, {}, {"t5.Start", "t7.Start", "t0.Start"}, {"t1.Start", "t4.Start", "t11.Start"},
+        {"t3.Start"}};
+    for (size_t frame = 0; frame < enabledPerFrame.size(); ++frame) {
+        for (int i : destroyedPerFrame[frame]) DestroyImmediate(objects[i]);
+        for (int i : enabledPerFrame[frame]) probes[i]->SetEnabled(true);
+        calls.clear();
+        Frames(1);
+        EXPECT_EQ(Only(".Start"), startedPerFrame[frame]) << "frame " << frame;
+    }
+    calls.clear();
+    Frames(3);
+    EXPECT_TRUE(Only(".Start").empty());
+}
+
 TEST_F(Lifecycle, AnUpdateThatCallsTheBaseOneRunsEveryFrame) {
     GameObject* go = GameObject::Create("probe");
     auto* probe = go->AddComponent<BaseCallingProbe>();

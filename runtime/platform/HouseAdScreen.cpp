@@ -12,10 +12,15 @@ HouseAdScreen::HouseAdScreen(HouseAds& owner, std::string name) : sdk(owner), te
 HouseAdScreen::~HouseAdScreen() { Engine::RemoveModule(this); }
 
 void HouseAdScreen::AfterInput() {
-    EnsureView();
+    if (firstFrameDone) EnsureView();
     GateTouches();
     GateBackKeys();
 }
+
+// The view is made in the second frame: building it takes about half a
+// millisecond the first frame need not wait for, and no advert can show
+// before the SDK's thread has loaded one.
+void HouseAdScreen::AfterFrame() { firstFrameDone = true; }
 
 void HouseAdScreen::EnsureView() {
     if (view || templateMissing) return;

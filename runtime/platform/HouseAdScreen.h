@@ -2,7 +2,7 @@
 // HouseAdScreen: the main thread's side of the house adverts, an engine
 // module at frame step 1.
 //   - Opens the adverts' screen (the HouseAdView template, a PlatformScreen)
-//     once a scene exists, kept across scene loads.
+//     from the second frame on, kept across scene loads.
 //   - While a full-screen advert covers the screen, keeps the touches from the
 //     game: a finger that goes down on the cover is dropped until it lifts;
 //     a finger already down when the cover came keeps only its release, so
@@ -26,6 +26,7 @@ public:
     HouseAdScreen(HouseAds& sdk, std::string templateName);
     ~HouseAdScreen() override;
     void AfterInput() override;
+    void AfterFrame() override;
 
 private:
     void EnsureView();
@@ -36,5 +37,6 @@ private:
     std::string templateName;
     Ref<HouseAdView> view;
     bool templateMissing = false;   // logged once
+    bool firstFrameDone = false;
     std::set<int> heldOnCover;      // fingers that went down on a cover
 };

@@ -77,6 +77,17 @@ protected:
     }
 };
 
+// Building the adverts' screen is no part of the first frame, which the
+// player waits for at start; the second frame has it.
+TEST_F(HouseAdsInGame, TheAdvertsScreenIsMadeInTheSecondFrame) {
+    Install();
+    Launch();
+    Frames(1);
+    EXPECT_EQ(GameObject::Find("HouseAds"), nullptr);
+    Frames(1);
+    EXPECT_NE(GameObject::Find("HouseAds"), nullptr);
+}
+
 TEST_F(HouseAdsInGame, AVideoWatchedToTheEndOfItsCountdownContinuesTheGame) {
     Install();
     RunOutOfMovesWithTheOffer();

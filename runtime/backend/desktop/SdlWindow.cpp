@@ -235,8 +235,16 @@ bool SdlWindow::Open(const std::string& title, int width, int height) {
 void SdlWindow::Place(const WindowPlacement& wanted) {
     if (!S().window) return;
     WindowPlacement p = wanted.FitToDisplays(Displays());
-    SDL_SetWindowSize(S().window, p.rect.w, p.rect.h);
-    SDL_SetWindowPosition(S().window, p.rect.x, p.rect.y);
+    // Each resize and move waits for the display to answer, round trip after
+    // round trip: a window that opened where it was kept is left alone.
+    WindowRect now;
+    SDL_GetWindowPosition(S().window, &now.x, &now.y);
+    SDL_GetWindowSize(S().window, &now.w, &now.h);
+    bool there = now.x == p.rect.x && now.y == p.rect.y && now.w == p.rect.w && now.h == p.rect.h;
+    if (!there) {
+        SDL_SetWindowSize(S().window, p.rect.w, p.rect.h);
+        SDL_SetWindowPosition(S().window, p.rect.x, p.rect.y);
+    }
     S().windowed = p.rect;
     if (p.fullScreen) SetFullScreen(true);
 }

@@ -104,7 +104,9 @@ Routine Grid::DoBaozha(Ref<GridPiece> currGridPiece) {
         co_await EndOfFrame();
         t += Time::deltaTime() / animTime;
         if (t > kBurstEnd) {
-            if (burst) Destroy(burst.get());
+            // Every clear throws new bursts: the next one takes this one
+            // back instead of building a copy (a sprite and a body, nothing else).
+            if (burst) Recycle(burst.get());
             co_return;
         }
     }

@@ -50,6 +50,7 @@ private:
     Transform* transformComponent = nullptr;
     std::vector<std::unique_ptr<Component>> components;
     int ownedSlot = -1;   // where the world keeps it
+    uint64_t originalId = 0;   // a copy: the instance id of what Instantiate copied
     bool selfActive = true;
     bool hierarchyActive = true;
     bool templateObject = false;

@@ -4,6 +4,19 @@ namespace {
 uint64_t nextInstanceId = 1;
 }
 
-Object::Object() : instanceId(nextInstanceId++), lifeline(std::allocate_shared<Lifeline>(BlockAllocator<Lifeline>(), Lifeline{this})) {}
+namespace {
+std::shared_ptr<Object::Lifeline> NewLifeline(Object* target) {
+    return std::allocate_shared<Object::Lifeline>(BlockAllocator<Object::Lifeline>(), Object::Lifeline{target});
+}
+}
+
+Object::Object() : instanceId(nextInstanceId++), lifeline(NewLifeline(this)) {}
+
+void Object::LeaveIdentity() {
+    lifeline->target = nullptr;
+    lifeline = NewLifeline(this);
+}
+
+void Object::TakeNewIdentity() { instanceId = nextInstanceId++; }
 
 Object::~Object() { lifeline->target = nullptr; }

@@ -33,6 +33,11 @@ protected:
     friend class World;
     friend struct WorldAccess;
     bool destroyRequested = false;
+    // A recycled object (World::Recycle) ends as a destroyed one does: every
+    // Ref to it reads empty. Taken again, it gets the next instance id, as a
+    // new object made at that moment would.
+    void LeaveIdentity();
+    void TakeNewIdentity();
 
 private:
     uint64_t instanceId;

@@ -1,6 +1,7 @@
 #include "runtime/core/World.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <unordered_map>
 
@@ -29,9 +30,22 @@ struct WorldState {
     bool updateListDirty = false;
     std::vector<std::shared_ptr<Object::Lifeline>> pendingStart;
     std::vector<std::vector<Component*>> buildStack;  // components waiting for EndBuild
-    std::vector<std::shared_ptr<Object::Lifeline>> pendingDestroy;
+    struct Ending {
+        std::shared_ptr<Object::Lifeline> life;
+        bool recycle;   // kept for the next copy of its original instead of deleted
+    };
+    std::vector<Ending> pendingDestroy;
+    struct Recycled {
+        uint64_t originalId;
+        std::unique_ptr<GameObject> copy;
+    };
+    std::vector<Recycled> recycled;   // the last kept at the back
     uint64_t nextCreationSeq = 1;
 };
+
+// More ended copies than this are deleted: a clear makes at most 32 bursts
+// and a second clear may follow while they fly.
+constexpr size_t kMaxRecycled = 96;
 
 // Never destroyed: at exit, objects may outlive other statics (renderer
 // lists, registries) that their destructors would touch.
@@ -82,6 +96,9 @@ struct WorldAccess {
     static bool NoOwnLateUpdate(Component* c) { return c->noOwnLateUpdate; }
     static int RoutineCount(Component* c) { return c->routineCount; }
     static bool& DestroyFlag(Object* o) { return o->destroyRequested; }
+    static uint64_t& OriginalId(GameObject* g) { return g->originalId; }
+    static void LeaveIdentity(Object* o) { o->LeaveIdentity(); }
+    static void TakeNewIdentity(Object* o) { o->TakeNewIdentity(); }
     static GameObject* NewObject(const std::string& n) { return new GameObject(n); }
 };
 using A = WorldAccess;
@@ -170,18 +187,23 @@ void Own(GameObject* go) {
     W().owned.emplace_back(go);
 }
 
-// Deletes the object; the last one takes its slot.
-void Disown(GameObject* go) {
+// Takes the object out of the world's list; the last one takes its slot.
+std::unique_ptr<GameObject> TakeOwned(GameObject* go) {
     auto& owned = W().owned;
     int slot = A::OwnedSlot(go);
-    if (slot < 0 || slot >= (int)owned.size() || owned[slot].get() != go) return;
-    std::unique_ptr<GameObject> gone = std::move(owned[slot]);
+    if (slot < 0 || slot >= (int)owned.size() || owned[slot].get() != go) return nullptr;
+    std::unique_ptr<GameObject> taken = std::move(owned[slot]);
     if (slot != (int)owned.size() - 1) {
         owned[slot] = std::move(owned.back());
         A::OwnedSlot(owned[slot].get()) = slot;
     }
     owned.pop_back();
+    A::OwnedSlot(go) = -1;
+    return taken;
 }
+
+// Deletes the object.
+void Disown(GameObject* go) { TakeOwned(go); }
 
 void ForgetComponent(Component* c) {
     int slot = A::Slot(c);
@@ -219,6 +241,16 @@ void RebuildUpdateList() {
     W().updateListDirty = false;
 }
 
+void DeleteTree(GameObject* go, std::vector<GameObject*>& tree);
+
+// What every ending component gets, a destroyed or a recycled one.
+void EndLives(const std::vector<Component*>& comps) {
+    for (Component* c : comps) NotifyDisabled(c);
+    for (Component* c : comps) RoutineScheduler::StopAllOf(c);
+    for (Component* c : comps)
+        if (A::Awoken(c)) Guarded(c, &Component::OnDestroy, "OnDestroy");
+}
+
 // `go` must be alive; callbacks may destroy it (or anything else) on the way.
 void DestroyObjectNow(GameObject* go) {
     if (!go) return;
@@ -236,12 +268,15 @@ void DestroyObjectNow(GameObject* go) {
     comps.reserve(componentCount);
     for (GameObject* g : tree)
         for (auto& c : A::Components(g)) comps.push_back(c.get());
-    for (Component* c : comps) NotifyDisabled(c);
-    for (Component* c : comps) RoutineScheduler::StopAllOf(c);
-    for (Component* c : comps)
-        if (A::Awoken(c)) Guarded(c, &Component::OnDestroy, "OnDestroy");
-    // Detach the root of the destroyed tree from whatever holds it.
+    EndLives(comps);
     if (!life->target) return;
+    tree.clear();
+    DeleteTree(go, tree);
+}
+
+// Detaches the root of an ended tree from whatever holds it and deletes the
+// tree; `tree` is an empty list to gather it in.
+void DeleteTree(GameObject* go, std::vector<GameObject*>& tree) {
     if (Transform* p = A::Parent(go->transform())) {
         auto& s = A::Children(p);
         s.erase(std::remove(s.begin(), s.end(), go->transform()), s.end());
@@ -250,7 +285,6 @@ void DestroyObjectNow(GameObject* go) {
         RemoveFromList(W().roots, go);
         RemoveFromList(W().templateRoots, go);
     }
-    tree.clear();
     Subtree(go, tree);
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
         GameObject* g = *it;
@@ -258,6 +292,53 @@ void DestroyObjectNow(GameObject* go) {
         A::Components(g).clear();
         Disown(g);
     }
+}
+
+// A copy that is kept whole: a scene root of its own, without children.
+bool Recyclable(GameObject* go) {
+    return A::OriginalId(go) != 0 && !go->isTemplate() && !A::Parent(go->transform()) &&
+           go->transform()->Children().empty();
+}
+
+// Ends the copy as DestroyObjectNow does, then keeps it for TakeRecycled:
+// out of the scene, with fresh lifelines, so every Ref to it reads empty.
+void RecycleNow(GameObject* go) {
+    if (!Recyclable(go) || W().recycled.size() >= kMaxRecycled) {
+        DestroyObjectNow(go);
+        return;
+    }
+    const std::shared_ptr<Object::Lifeline> life = go->GetLifeline();
+    std::vector<Component*> comps;
+    comps.reserve(A::Components(go).size());
+    A::DestroyFlag(go) = true;
+    for (auto& c : A::Components(go)) {
+        A::DestroyFlag(c.get()) = true;
+        comps.push_back(c.get());
+    }
+    EndLives(comps);
+    if (!life->target) return;
+    if (!Recyclable(go)) {   // a callback gave it a parent or children
+        std::vector<GameObject*> tree;
+        DeleteTree(go, tree);
+        return;
+    }
+    RemoveFromList(W().roots, go);
+    A::DestroyFlag(go) = false;
+    A::LeaveIdentity(go);
+    for (auto& c : A::Components(go)) {
+        Component* k = c.get();
+        ForgetComponent(k);
+        A::DestroyFlag(k) = false;
+        A::LeaveIdentity(k);
+        if (k != go->transform()) A::Awoken(k) = A::Started(k) = A::Notified(k) = false;
+    }
+    W().recycled.push_back({A::OriginalId(go), TakeOwned(go)});
+}
+
+void DeleteRecycled() {
+    std::vector<WorldState::Recycled> kept = std::move(W().recycled);
+    W().recycled.clear();
+    for (auto& r : kept) A::Components(r.copy.get()).clear();
 }
 
 void DestroyComponentNow(Component* c) {
@@ -372,6 +453,74 @@ GameObject* CopyStructure(GameObject* src, const std::string& name, GameObject* 
     }
     return dst;
 }
+
+// The name Instantiate gives a copy, compared without making it.
+bool IsCopyName(const std::string& name, const std::string& original) {
+    static const std::string kSuffix = "(Clone)";
+    return name.size() == original.size() + kSuffix.size() && name.compare(0, original.size(), original) == 0 &&
+           name.compare(original.size(), std::string::npos, kSuffix) == 0;
+}
+
+// The kept copy has the original's components in the same order, and neither has children.
+bool SameMakeUp(GameObject* original, GameObject* copy) {
+    auto& from = A::Components(original);
+    auto& to = A::Components(copy);
+    if (from.size() != to.size() || !original->transform()->Children().empty()) return false;
+    for (size_t i = 0; i < from.size(); ++i)
+        if (std::strcmp(from[i]->TypeName(), to[i]->TypeName()) != 0) return false;
+    return true;
+}
+
+// A kept copy made over as CopyStructure makes a new one: instance ids and
+// creation numbers taken in the same order, back in the world's list, the
+// last of the roots, waiting for Awake in the build.
+GameObject* Revive(std::unique_ptr<GameObject> kept, GameObject* src, CopyContext& ctx,
+                   std::vector<CopiedComponent>& pairs) {
+    GameObject* dst = kept.get();
+    A::OwnedSlot(dst) = (int)W().owned.size();
+    W().owned.push_back(std::move(kept));
+    W().roots.push_back(dst);
+    A::TakeNewIdentity(dst);
+    if (!IsCopyName(dst->name, src->name)) dst->name = src->name + "(Clone)";
+    A::SelfActive(dst) = A::HierarchyActive(dst) = src->activeSelf();
+    A::IsTemplate(dst) = false;
+    A::Kept(dst) = false;
+    Transform* st = src->transform();
+    Transform* dt = dst->transform();
+    A::TakeNewIdentity(dt);
+    dt->localPosition = st->localPosition;
+    dt->localScale = st->localScale;
+    dt->localRotation = st->localRotation;
+    ctx.Map(src, dst);
+    ctx.Map(st, dt);
+    auto& from = A::Components(src);
+    auto& to = A::Components(dst);
+    for (size_t i = 0; i < from.size(); ++i) {
+        if (from[i].get() == st) continue;
+        Component* copy = to[i].get();
+        A::TakeNewIdentity(copy);
+        A::Seq(copy) = W().nextCreationSeq++;
+        A::Enabled(copy) = from[i]->enabled();
+        W().buildStack.back().push_back(copy);
+        ctx.Map(from[i].get(), copy);
+        pairs.push_back({from[i].get(), copy, ComponentRegistry::OfTypeName(from[i]->TypeName())});
+    }
+    return dst;
+}
+
+// The last kept copy of `original`, made over; null when there is none.
+GameObject* TakeRecycled(GameObject* original, CopyContext& ctx, std::vector<CopiedComponent>& pairs) {
+    auto& kept = W().recycled;
+    const uint64_t id = original->GetInstanceID();
+    for (size_t i = kept.size(); i-- > 0;) {
+        if (kept[i].originalId != id) continue;
+        std::unique_ptr<GameObject> taken = std::move(kept[i].copy);
+        kept.erase(kept.begin() + (std::ptrdiff_t)i);
+        if (SameMakeUp(original, taken.get())) return Revive(std::move(taken), original, ctx, pairs);
+        A::Components(taken.get()).clear();   // the original changed since: no longer its copy
+    }
+    return nullptr;
+}
 }  // namespace
 
 GameObject* World::CreateObject(const std::string& name, GameObject* parent) { return NewObject(name, parent, 1); }
@@ -461,7 +610,9 @@ GameObject* World::Instantiate(GameObject* original, Transform* parent, bool wor
     CopyContext ctx;
     std::vector<CopiedComponent> pairs;
     pairs.reserve(16);
-    GameObject* copy = CopyStructure(original, original->name + "(Clone)", nullptr, ctx, pairs);
+    GameObject* copy = TakeRecycled(original, ctx, pairs);
+    if (!copy) copy = CopyStructure(original, original->name + "(Clone)", nullptr, ctx, pairs);
+    A::OriginalId(copy) = original->GetInstanceID();
     ctx.Seal();
     A::IsTemplate(copy) = false;
     for (auto& pair : pairs) CopySettings(pair, ctx);
@@ -474,8 +625,16 @@ GameObject* World::Instantiate(GameObject* original, Transform* parent, bool wor
 void World::Destroy(Object* o) {
     if (!o || o->IsDestroyRequested()) return;
     A::DestroyFlag(o) = true;
-    W().pendingDestroy.push_back(o->GetLifeline());
+    W().pendingDestroy.push_back({o->GetLifeline(), false});
 }
+
+void World::Recycle(GameObject* copy) {
+    if (!copy || copy->IsDestroyRequested()) return;
+    A::DestroyFlag(copy) = true;
+    W().pendingDestroy.push_back({copy->GetLifeline(), true});
+}
+
+size_t World::RecycledCount() { return W().recycled.size(); }
 
 void World::DestroyImmediate(Object* o) {
     if (!o) return;
@@ -594,8 +753,12 @@ void World::FlushDestroyed() {
     while (!W().pendingDestroy.empty()) {
         auto pending = std::move(W().pendingDestroy);
         W().pendingDestroy.clear();
-        for (auto& life : pending)
-            if (life->target) DestroyImmediate(life->target);
+        for (auto& ending : pending) {
+            Object* target = ending.life->target;
+            if (!target) continue;
+            if (ending.recycle) RecycleNow(static_cast<GameObject*>(target));
+            else DestroyImmediate(target);
+        }
     }
 }
 
@@ -613,6 +776,7 @@ void World::DestroyScene() {
     for (auto& life : RootLives())
         if (auto* g = static_cast<GameObject*>(life->target); g && !A::Kept(g)) DestroyObjectNow(g);
     W().pendingDestroy.clear();
+    DeleteRecycled();
 }
 
 void World::DestroyEverything() {
@@ -620,6 +784,7 @@ void World::DestroyEverything() {
     for (auto& life : RootLives())
         if (life->target) DestroyObjectNow(static_cast<GameObject*>(life->target));
     W().pendingDestroy.clear();
+    DeleteRecycled();
     W().pendingStart.clear();
     RebuildUpdateList();
 }
@@ -633,5 +798,6 @@ GameObject* Instantiate(GameObject* original, Vector3 position, Transform* paren
 }
 
 void Destroy(Object* o) { World::Destroy(o); }
+void Recycle(GameObject* copy) { World::Recycle(copy); }
 void DestroyImmediate(Object* o) { World::DestroyImmediate(o); }
 void DontDestroyOnLoad(GameObject* go) { World::DontDestroyOnLoad(go); }

@@ -13,6 +13,8 @@
 // - Components of inactive objects awake when the object first becomes active.
 // - Deactivating an object calls OnDisable and stops the routines of every
 //   component below it; disabling one component only calls its OnDisable.
+// - A recycled copy ends as a destroyed one does, and the next Instantiate of
+//   its original takes it back instead of building a new one (see Recycle).
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +38,8 @@ public:
     static GameObject* Instantiate(GameObject* original, Transform* parent, bool worldPositionStays,
                                    const Vector3* position);
     static void Destroy(Object* o);              // at the end of the frame
+    static void Recycle(GameObject* copy);       // the same, kept for the next copy of its original
+    static size_t RecycledCount();               // copies kept that way
     static void DestroyImmediate(Object* o);
     static void DontDestroyOnLoad(GameObject* go);
 
@@ -69,5 +73,15 @@ template <class T> T* Instantiate(T* componentOriginal, Transform* parent = null
     return copy->template GetComponent<T>();
 }
 void Destroy(Object* o);
+// Destroy for a copy that is made again and again (an effect piece): at the
+// end of the frame it gets OnDisable and OnDestroy and every Ref to it reads
+// empty, as with Destroy, but the world keeps the object, and the next
+// Instantiate of the same original takes it back: it gets new instance ids
+// and creation numbers, its original's settings and position are copied into
+// it again, and it awakes, enables and starts as a new copy does. So it must
+// be a copy whose components keep nothing between lives but their settings
+// (sprites, bodies, colliders). A copy with children or a parent, or one that
+// is not a copy, is destroyed. A scene change destroys the kept copies.
+void Recycle(GameObject* copy);
 void DestroyImmediate(Object* o);
 void DontDestroyOnLoad(GameObject* go);

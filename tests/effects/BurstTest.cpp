@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "EffectsScene.h"
+#include "runtime/core/Fields.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Resources.h"
+#include "runtime/core/SceneLoader.h"
 #include "runtime/core/Time.h"
 #include "runtime/core/Transform.h"
 #include "runtime/physics/Rigidbody2D.h"
@@ -18,6 +20,45 @@ using Burst = EffectsScene;
 Vector3 PositionOf(GameObject* go) { return go->transform()->position(); }
 
 float TemplateScale() { return Resources::Load<GameObject>("CandyBaoZha")->transform()->localScale.x; }
+
+// Every component's settings as a state dump writes them.
+class SettingsText : public FieldContext {
+public:
+    static std::string Of(GameObject* go) {
+        SettingsText ctx;
+        nlohmann::json all = nlohmann::json::array();
+        for (auto& c : go->Components()) {
+            nlohmann::json fields = nlohmann::json::object();
+            Fields f(Fields::Mode::Save, fields, &ctx);
+            c->Describe(f);
+            all.push_back({{"type", c->TypeName()}, {"enabled", c->enabled()}, {"fields", fields}});
+        }
+        return all.dump();
+    }
+    nlohmann::json SaveRef(Object* target) override { return SceneLoader::RefToJson(target); }
+    Object* LoadRef(const nlohmann::json&) override { return nullptr; }
+};
+
+// A burst in one frame as the player sees it and the physics moves it.
+struct BurstFrame {
+    Vector3 position, localScale;
+    float rotation;
+    Vector2 velocity;
+    Sprite* sprite;
+    Color color;
+    int sortingOrder;
+    bool visible, active, drawnAfterOlderSprites;
+    std::string settings;
+    bool operator==(const BurstFrame&) const = default;
+};
+
+BurstFrame FrameOf(GameObject* b, const SpriteRenderer* older) {
+    SpriteRenderer* sr = EffectRenderer(b);
+    Transform* t = b->transform();
+    return {t->position(), t->localScale, t->localRotation, EffectBody(b)->velocity(), sr->sprite.get(), sr->color,
+            sr->sortingOrder, sr->isVisible(), b->activeInHierarchy(), sr->creationOrder() > older->creationOrder(),
+            SettingsText::Of(b)};
+}
 
 TEST_F(Burst, EveryCellOfEveryClearedLineBurstsFromWhereItWas) {
     FillRow(2);
@@ -136,6 +177,90 @@ TEST_F(Burst, APauseHoldsItInTheAirWithoutTurningItInsideOut) {
     Time::SetTimeScale(1);
     Frames(40);
     EXPECT_FALSE(burst);
+}
+
+// The same clear twice, with the generators at the same seeds: the second
+// one's bursts are the first one's, recycled, and nothing about them differs
+// in any frame of their flight (the block each shows, where it is, how it
+// turns and shrinks, its body, its settings, that it draws over what came before).
+TEST_F(Burst, AReusedBurstLooksAndFliesExactlyAsANewOne) {
+    auto flights = [&](size_t& keptAfterClear) {
+        grid().r = SystemRandom(101);
+        grid().rd = SystemRandom(202);
+        FillRow(4);
+        cell(4, 2).graphicWhenFilled->sprite = SpriteAsset("Sprites/block_red");
+        GameObject* older = GameObject::Create("older");
+        SpriteRenderer* olderSprite = older->AddComponent<SpriteRenderer>();
+        olderSprite->sortingOrder = EffectRenderer(Resources::Load<GameObject>("CandyBaoZha"))->sortingOrder;
+        grid().CleanCompletedRowsAndColumns();
+        keptAfterClear = World::RecycledCount();
+        std::vector<Ref<GameObject>> bursts;
+        for (GameObject* b : Bursts()) bursts.push_back(b);
+        std::vector<std::vector<BurstFrame>> seen(bursts.size());
+        for (int frame = 0; frame < 60; ++frame) {
+            for (size_t i = 0; i < bursts.size(); ++i)
+                if (bursts[i]) seen[i].push_back(FrameOf(bursts[i], olderSprite));
+            Frames(1);
+        }
+        DestroyImmediate(older);
+        return seen;
+    };
+    size_t keptBefore = 0, keptBetween = 0;
+    auto fresh = flights(keptBefore);
+    ASSERT_EQ(keptBefore, 0u);
+    ASSERT_EQ(World::RecycledCount(), 8u);
+    auto reused = flights(keptBetween);
+    EXPECT_EQ(keptBetween, 0u) << "all eight were taken back";
+    EXPECT_EQ(World::RecycledCount(), 8u);
+    ASSERT_EQ(fresh.size(), 8u);
+    ASSERT_EQ(reused.size(), 8u);
+    for (size_t i = 0; i < 8; ++i) {
+        ASSERT_EQ(reused[i].size(), fresh[i].size()) << "burst " << i << " lived as long";
+        EXPECT_EQ(fresh[i].size(), 50u);
+        for (size_t f = 0; f < fresh[i].size(); ++f) {
+            EXPECT_TRUE(reused[i][f] == fresh[i][f]) << "burst " << i << ", frame " << f << ": "
+                                                     << reused[i][f].settings << " / " << fresh[i][f].settings;
+            EXPECT_TRUE(fresh[i][f].visible && fresh[i][f].drawnAfterOlderSprites);
+        }
+    }
+    EXPECT_EQ(fresh[2][0].sprite, SpriteAsset("Sprites/block_red"));
+}
+
+// Three lines while the first one's bursts still fly, then four at once:
+// more bursts than are kept, so some are made new, and all of them fly.
+TEST_F(Burst, MoreBurstsThanAreKeptAreMadeNewAndAllFly) {
+    FillRow(0);
+    grid().CleanCompletedRowsAndColumns();
+    Frames(20);
+    FillRow(1);
+    FillRow(2);
+    grid().CleanCompletedRowsAndColumns();
+    EXPECT_EQ(Bursts().size(), 24u);
+    Frames(150);   // past the popup and the praise too
+    ASSERT_TRUE(Bursts().empty());
+    ASSERT_EQ(World::RecycledCount(), 24u);
+
+    size_t objectsBefore = World::ObjectCount();
+    for (int r = 3; r < 7; ++r) FillRow(r);
+    grid().CleanCompletedRowsAndColumns();
+    EXPECT_EQ(World::RecycledCount(), 0u);
+    ASSERT_EQ(Bursts().size(), 32u);
+    for (int r = 3; r < 7; ++r)
+        for (int c = 0; c < 8; ++c) EXPECT_EQ(BurstsAt(cell(r, c).transform()->position()), 1) << r << ", " << c;
+    float scale = TemplateScale() + 0.045f - 0.00175f;
+    for (GameObject* b : Bursts()) {
+        Vector2 v = EffectBody(b)->velocity();
+        EXPECT_FLOAT_EQ(EffectBody(b)->mass, 2.4f);
+        EXPECT_TRUE(std::fabs(v.x) >= 6 / 2.4f - 1e-4f && std::fabs(v.x) <= 10 / 2.4f + 1e-4f) << v.x;
+        EXPECT_TRUE(v.y >= 20 / 2.4f - 1e-4f && v.y <= 23 / 2.4f + 1e-4f) << v.y;
+        EXPECT_TRUE(EffectRenderer(b)->isVisible());
+        EXPECT_NE(EffectSprite(b), nullptr);
+        EXPECT_NEAR(b->transform()->localScale.x, scale, 1e-6);
+    }
+    Frames(150);   // past the popup and the praise too
+    EXPECT_TRUE(Bursts().empty());
+    EXPECT_EQ(World::RecycledCount(), 32u);
+    EXPECT_EQ(World::ObjectCount(), objectsBefore);
 }
 
 TEST_F(Burst, LeavesTheBoardAlone) {

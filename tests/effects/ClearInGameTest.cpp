@@ -145,3 +145,50 @@ TEST_F(ClearInGame, TheContinueBurstsEveryCellOfItsThreeLinesFilledOrNot) {
     EXPECT_EQ(EffectSprite(praises[0]), SpriteAsset("Sprites/praise_great"));
 }
 }  // namespace
+
+namespace {
+void ClearRowOfTheBoard(int row) {
+    for (auto& cell : Grid::instance->rows[row].gridPieces) cell->SetFilled(true);
+    Grid::instance->CleanCompletedRowsAndColumns();
+}
+
+// Bursts the world still shows or keeps, in the scene or out of it.
+int BurstRenderersShown() {
+    int n = 0;
+    for (SpriteRenderer* sr : SpriteRenderer::AllVisible()) n += sr->gameObject()->name == "CandyBaoZha(Clone)";
+    return n;
+}
+}  // namespace
+
+// The game scene loaded again while one clear's bursts fly and another's are
+// kept: neither is left over, and the new board's first clear throws its own.
+TEST_F(ClearInGame, ASceneChangeWhileBurstsFlyLeavesNoBurstBehind) {
+    Launch();
+    Frames(1);
+    ClearRowOfTheBoard(0);
+    ClearRowOfTheBoard(1);
+    Frames(60);
+    ASSERT_EQ(World::RecycledCount(), 16u);
+    ClearRowOfTheBoard(2);
+    Frames(10);
+    ASSERT_EQ(EffectObjects("CandyBaoZha").size(), 8u);
+    ASSERT_EQ(World::RecycledCount(), 8u);
+
+    SceneManager::LoadScene("Game");
+    Frames(2);
+    EXPECT_TRUE(EffectObjects("CandyBaoZha").empty());
+    EXPECT_EQ(World::RecycledCount(), 0u);
+    EXPECT_EQ(BurstRenderersShown(), 0);
+
+    ClearRowOfTheBoard(3);
+    auto bursts = EffectObjects("CandyBaoZha");
+    ASSERT_EQ(bursts.size(), 8u);
+    for (GameObject* b : bursts) {
+        EXPECT_GT(EffectBody(b)->velocity().y, 0);
+        EXPECT_EQ(BurstsAt(b->transform()->position()), 1);
+    }
+    EXPECT_EQ(BurstRenderersShown(), 8);
+    Frames(60);
+    EXPECT_EQ(World::RecycledCount(), 8u);
+    EXPECT_EQ(BurstRenderersShown(), 0);
+}

@@ -20,11 +20,17 @@
 #include "runtime/window/Window.h"
 
 bool Backends::Install(bool headless, const std::string& dataDir, const HouseAdsSettings& houseAds,
-                       std::string& error) {
+                       const std::function<void()>& windowOpened, std::string& error) {
+    // The window opens before any thread is started. Once a program has
+    // started one, the C library locks a file at every character read from
+    // it, and the X library reads the keyboard's compose table (hundreds of
+    // kilobytes) character by character while the display is set up: that
+    // setup then takes half as long again.
     if (!headless && !Window::Open()) {
         error = "no display to open the game's window on (set DISPLAY, or run with --headless)";
         return false;
     }
+    if (!headless && windowOpened) windowOpened();
     if (!headless) Window::KeepPlacementIn(dataDir + "/window.json");
     if (!Renderer::Install(headless)) {
         error = "no renderer could be made";

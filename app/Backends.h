@@ -2,6 +2,7 @@
 // Backends: which runtime backends the program installs, and the few things
 // the command line asks of them (screenshots, where an object is on screen,
 // scripted ad events and dialog answers).
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,10 +12,11 @@
 class Backends {
 public:
     // The window gets the house adverts with `houseAds`; headless runs the scripted SDK.
+    // `windowOpened` runs as soon as the window is open, before the rest installs.
     static bool Install(bool headless, const std::string& dataDir, const HouseAdsSettings& houseAds,
-                        std::string& error);
+                        const std::function<void()>& windowOpened, std::string& error);
     static bool Install(bool headless, const std::string& dataDir, std::string& error) {
-        return Install(headless, dataDir, HouseAdsSettings{}, error);
+        return Install(headless, dataDir, HouseAdsSettings{}, {}, error);
     }
     // After a failed Install: it failed because the window could not be opened.
     static bool WindowMissing(bool headless);

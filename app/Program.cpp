@@ -9,6 +9,7 @@
 #include <future>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "app/AssetsFolder.h"
@@ -242,15 +243,18 @@ int Program::Main(int argc, char** argv) {
     session.replay = replay != nullptr;
     std::string firstScene = replay ? replay->Header().scene : (o.scene.empty() ? kFirstScene : o.scene);
     Application::SetPersistentDataPath(DataDirFor(o));
-    // The first scene's pictures decode on other threads while the window
-    // opens, and the preferences open on one (the window waits on the display).
+    // Once the window is open, the first scene is read and its pictures
+    // decoded on other threads, and the preferences open on one, while the
+    // rest installs. Not before: the display's setup is quickest in a program
+    // that has never started a thread (Backends::Install says why).
     const std::string prefsFile = replay && o.prefsFile.empty() ? ":memory:" : PrefsFileFor(o);
     std::future<bool> prefsOpening;
-    if (!o.headless) {
+    auto besideTheWindow = [&] {
         PicturePrefetch::StartForScene(SceneManager::FileOf(firstScene));
         prefsOpening = std::async(std::launch::async, PlayerPrefs::Open, prefsFile);
-    }
-    if (!Backends::Install(o.headless, Application::persistentDataPath(), HouseAdsFor(o), error)) {
+    };
+    if (!Backends::Install(o.headless, Application::persistentDataPath(), HouseAdsFor(o), besideTheWindow, error)) {
+        PicturePrefetch::Finish();
         if (prefsOpening.valid()) prefsOpening.get(), PlayerPrefs::Close();
         return Fail(error, Backends::WindowMissing(o.headless) ? kExitNoDisplay : kExitFault);
     }
@@ -271,7 +275,8 @@ int Program::Main(int argc, char** argv) {
 
     int status = 0;
     try {
-        SceneManager::LoadSceneNow(firstScene);
+        std::optional<nlohmann::json> readAhead = PicturePrefetch::TakeScene(SceneManager::FileOf(firstScene));
+        SceneManager::LoadSceneNow(firstScene, readAhead ? &*readAhead : nullptr);
         status = o.headless ? RunHeadless(o, session) : RunDesktop(o, session);
     } catch (const SceneFileError& e) {
         status = Fail(e.what());

@@ -95,8 +95,7 @@ Object* Resources::LoadByType(std::type_index type, const std::string& path) {
     auto found = R().assets.find(key);
     if (found != R().assets.end()) return found->second.get();
     auto loader = R().loaders.find(type);
-    if (loader == R().loaders.end() || !IsSafePath(path)) return nullptr;
-    std::string file = FileFor(path, loader->second.extensions);
+    std::string file = FileOf(type, path);
     if (file.empty()) return nullptr;
     std::unique_ptr<Asset> asset = loader->second.load(file);
     if (!asset) return nullptr;
@@ -105,6 +104,12 @@ Object* Resources::LoadByType(std::type_index type, const std::string& path) {
     R().pathOf[raw] = path;
     R().assets[key] = std::move(asset);
     return raw;
+}
+
+std::string Resources::FileOf(std::type_index type, const std::string& path) {
+    auto loader = R().loaders.find(type);
+    if (loader == R().loaders.end() || !IsSafePath(path)) return {};
+    return FileFor(path, loader->second.extensions);
 }
 
 bool Resources::IsAsset(const std::string& path) {

@@ -39,6 +39,11 @@ public:
     static void PreloadAssets(const std::string& path);
     // The resource path of a template or asset, empty if it is neither.
     static std::string PathOf(const Object* o);
+    // The file the type's loader reads for the path, as Load finds it; empty
+    // when there is none or the path is not a plain one below Resources/.
+    // Any thread (the window's start looks its first pictures up ahead), while
+    // no loader is being registered and the assets folder stays.
+    static std::string FileOf(std::type_index type, const std::string& path);
 
     // assets/ (scenes/ and Resources/ live inside it).
     static void SetAssetsDir(const std::string& dir);

@@ -222,13 +222,6 @@ bool HoldsActiveComponent(const std::vector<GameObject*>& roots, const std::stri
     return false;
 }
 
-Json ReadJsonFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneFileError(file + ": cannot open the file");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return SceneLoader::ParseJson(ss.str(), file);
-}
 
 // The required types are checked once the trees are in place, before their
 // settings (which may point at the missing one) and before any Awake: a
@@ -294,6 +287,14 @@ private:
 };
 }  // namespace
 
+Json SceneLoader::ReadFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw SceneFileError(file + ": cannot open the file");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ParseJson(ss.str(), file);
+}
+
 Json SceneLoader::ParseJson(const std::string& text, const std::string& file) {
     Json result;
     DepthLimitedBuilder builder(result, file);
@@ -306,7 +307,7 @@ Json SceneLoader::ParseJson(const std::string& text, const std::string& file) {
 }
 
 std::vector<GameObject*> SceneLoader::LoadSceneFile(const std::string& file) {
-    return LoadSceneJson(ReadJsonFile(file), file);
+    return LoadSceneJson(ReadFile(file), file);
 }
 
 std::vector<GameObject*> SceneLoader::LoadSceneJson(const Json& scene, const std::string& file) {
@@ -316,7 +317,7 @@ std::vector<GameObject*> SceneLoader::LoadSceneJson(const Json& scene, const std
 }
 
 GameObject* SceneLoader::LoadTemplateFile(const std::string& file) {
-    Json entry = ReadJsonFile(file);
+    Json entry = ReadFile(file);
     return BuildRoots(Json::array({entry}), file, true).front();
 }
 

@@ -30,6 +30,9 @@ public:
     // Parses a scene or template file's text; bad JSON, or JSON nested too
     // deep to walk safely, throws SceneFileError naming the file.
     static nlohmann::json ParseJson(const std::string& text, const std::string& file);
+    // Reads and parses a scene or template file (any thread); a missing file
+    // throws SceneFileError as a bad one does.
+    static nlohmann::json ReadFile(const std::string& file);
     // Builds a template (never awakened) from one entry file.
     static GameObject* LoadTemplateFile(const std::string& file);
 

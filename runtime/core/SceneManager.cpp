@@ -147,7 +147,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 
 const std::string& SceneManager::GetActiveSceneName() { return S().active; }
 
-void SceneManager::LoadSceneNow(const std::string& name) { Replace(name, nullptr); }
+void SceneManager::LoadSceneNow(const std::string& name, const nlohmann::json* parsed) { Replace(name, parsed); }
 
 void SceneManager::SetAsyncAssetsPerFrame(int count) { S().assetsPerFrame = std::max(1, count); }
 

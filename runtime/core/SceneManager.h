@@ -10,7 +10,8 @@
 //                            of the first frame in which its assets are loaded
 //                            and allowSceneActivation is true
 //   GetActiveSceneName()
-//   LoadSceneNow(name)       at once (start-up, tests)
+//   LoadSceneNow(name)       at once (start-up, tests); LoadSceneNow(name, &parsed)
+//                            builds it from its file read ahead (SceneLoader::ReadFile)
 //   SetAsyncAssetsPerFrame(n) how many asset names an asynchronous load works
 //                            through per frame (a count, not a time, so headless
 //                            runs stay the same frame for frame)
@@ -38,7 +39,7 @@ public:
     static void ReloadActiveScene();
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     static const std::string& GetActiveSceneName();
-    static void LoadSceneNow(const std::string& name);
+    static void LoadSceneNow(const std::string& name, const nlohmann::json* parsed = nullptr);
     static std::string FileOf(const std::string& name);
     static void SetAsyncAssetsPerFrame(int count);
 

@@ -1,23 +1,28 @@
 #include "runtime/render/PicturePrefetch.h"
 
-#include <filesystem>
-#include <fstream>
-#include <future>
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <set>
-#include <sstream>
 #include <thread>
-
-#include <nlohmann/json.hpp>
 
 #include "runtime/backend/Backend.h"
 #include "runtime/core/Resources.h"
-#include "runtime/render/RenderDevice.h"
+#include "runtime/core/SceneLoader.h"
 #include "runtime/render/PngCodec.h"
+#include "runtime/render/RenderDevice.h"
+#include "runtime/render/Texture2D.h"
 
 namespace {
+// Two decoders: the background, by far the largest picture, on one while the
+// other works through the rest; more threads only cost their start.
+constexpr int kWorkers = 2;
+
 struct Decoded {
+    bool done = false;
     std::vector<uint8_t> rgba;
     int width = 0, height = 0;
     PreparedUpload prepared;
@@ -25,74 +30,122 @@ struct Decoded {
 
 struct State {
     std::mutex lock;
-    std::shared_future<void> listed;                       // the scene was read and its pictures named
-    std::map<std::string, std::future<Decoded>> pictures;   // by file, until taken
+    std::condition_variable changed;
+    std::string sceneFile;                     // the prefetched scene, until its scene is taken
+    bool listed = false;                       // the scene was read and its pictures queued
+    nlohmann::json scene;
+    std::exception_ptr sceneError;             // reading the scene failed: its load says why
+    bool stopping = false;
+    std::deque<std::string> queue;             // files named, in the scene's order, not yet begun
+    std::map<std::string, Decoded> pictures;   // by file: queued, being decoded or done, until taken
+    std::vector<std::thread> workers;
 };
 
-// Never destroyed: a decode still running while the program exits must not
+// Never destroyed: a worker still running while the program exits must not
 // find its state gone.
 State& S() {
     static State* s = new State();
     return *s;
 }
 
-void CollectNames(const nlohmann::json& v, std::set<std::string>& names) {
-    if (v.is_string()) names.insert(v.get<std::string>());
-    else if (v.is_object() || v.is_array())
-        for (const auto& child : v) CollectNames(child, names);
-}
-
-// Only plain paths inside Resources/ that are PNG files there.
-std::string PictureFileOf(const std::string& name, const std::string& resourcesDir) {
-    if (name.empty() || name[0] == '@' || name[0] == '/' || name.find("..") != std::string::npos) return "";
-    std::string file = resourcesDir + "/" + name + ".png";
-    std::error_code error;
-    return std::filesystem::is_regular_file(file, error) ? file : "";
-}
-
-void ListAndDecode(const std::string& sceneFile, const std::string& resourcesDir) {
-    std::ifstream in(sceneFile, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json scene = nlohmann::json::parse(text.str(), nullptr, false);
-    std::set<std::string> names;
-    if (!scene.is_discarded()) CollectNames(scene, names);
-    std::lock_guard<std::mutex> hold(S().lock);
-    for (const std::string& name : names) {
-        std::string file = PictureFileOf(name, resourcesDir);
-        if (file.empty() || S().pictures.count(file)) continue;
-        // A thread of its own, not std::async: a picture nobody takes is
-        // dropped without waiting for its decoding to end.
-        std::packaged_task<Decoded()> decode([file] {
-            Decoded d;
-            d.rgba = PngCodec::Decode(file, d.width, d.height);
-            d.prepared = Backend::PrepareUpload(d.rgba, d.width, d.height);
-            return d;
-        });
-        S().pictures[file] = decode.get_future();
-        std::thread(std::move(decode)).detach();
+void CollectNames(const nlohmann::json& v, std::vector<std::string>& names, std::set<std::string>& seen) {
+    if (v.is_string()) {
+        const std::string& name = v.get_ref<const std::string&>();
+        if (seen.insert(name).second) names.push_back(name);
+    } else if (v.is_object() || v.is_array()) {
+        for (const auto& child : v) CollectNames(child, names, seen);
     }
+}
+
+// Takes the next picture under the lock it holds, so one queued is never
+// seen as not begun once its worker has picked it.
+void DecodeQueued(std::unique_lock<std::mutex>& hold) {
+    while (!S().stopping && !S().queue.empty()) {
+        std::string file = std::move(S().queue.front());
+        S().queue.pop_front();
+        hold.unlock();
+        Decoded d;
+        d.rgba = PngCodec::Decode(file, d.width, d.height);
+        d.prepared = Backend::PrepareUpload(d.rgba, d.width, d.height);
+        d.done = true;
+        hold.lock();
+        auto found = S().pictures.find(file);
+        if (found != S().pictures.end()) found->second = std::move(d);
+        S().changed.notify_all();
+    }
+}
+
+// The first worker reads the scene and names its pictures (the files their
+// textures will ask for, through the same look-up), then decodes with the others.
+void ListAndDecode(std::string sceneFile) {
+    nlohmann::json scene;
+    std::exception_ptr error;
+    std::vector<std::string> files;
+    try {
+        scene = SceneLoader::ReadFile(sceneFile);
+        std::vector<std::string> names;
+        std::set<std::string> seen;
+        CollectNames(scene, names, seen);
+        for (const std::string& name : names)
+            if (std::string file = Resources::FileOf(typeid(Texture2D), name); !file.empty()) files.push_back(file);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    std::unique_lock<std::mutex> hold(S().lock);
+    S().scene = std::move(scene);
+    S().sceneError = error;
+    S().listed = true;
+    S().changed.notify_all();
+    if (S().stopping) return;
+    for (const std::string& file : files)
+        if (S().pictures.emplace(file, Decoded{}).second) S().queue.push_back(file);
+    int helpers = std::min<int>(kWorkers, (int)S().queue.size()) - 1;
+    for (int i = 0; i < helpers; ++i)
+        S().workers.emplace_back([] {
+            std::unique_lock<std::mutex> helperHold(S().lock);
+            DecodeQueued(helperHold);
+        });
+    DecodeQueued(hold);
+}
+
+void WaitUntilListed(std::unique_lock<std::mutex>& hold) {
+    S().changed.wait(hold, [] { return S().listed; });
 }
 }  // namespace
 
 void PicturePrefetch::StartForScene(const std::string& sceneFile) {
-    std::string resourcesDir = Resources::ResourcesDir();
-    S().listed = std::async(std::launch::async, ListAndDecode, sceneFile, resourcesDir).share();
+    Finish();
+    std::lock_guard<std::mutex> hold(S().lock);
+    S().sceneFile = sceneFile;
+    S().stopping = false;
+    S().workers.emplace_back(ListAndDecode, sceneFile);
+}
+
+std::optional<nlohmann::json> PicturePrefetch::TakeScene(const std::string& sceneFile) {
+    std::unique_lock<std::mutex> hold(S().lock);
+    if (S().workers.empty() || S().sceneFile != sceneFile) return std::nullopt;
+    WaitUntilListed(hold);
+    S().sceneFile.clear();
+    if (S().sceneError) std::rethrow_exception(std::exchange(S().sceneError, nullptr));
+    return std::exchange(S().scene, nullptr);
 }
 
 bool PicturePrefetch::Take(const std::string& file, std::vector<uint8_t>& rgba, int& width, int& height,
                            PreparedUpload& prepared) {
-    if (!S().listed.valid()) return false;
-    S().listed.wait();
-    std::future<Decoded> picture;
-    {
-        std::lock_guard<std::mutex> hold(S().lock);
-        auto found = S().pictures.find(file);
-        if (found == S().pictures.end()) return false;
-        picture = std::move(found->second);
+    std::unique_lock<std::mutex> hold(S().lock);
+    if (S().workers.empty()) return false;
+    WaitUntilListed(hold);
+    auto found = S().pictures.find(file);
+    if (found == S().pictures.end()) return false;
+    auto queued = std::find(S().queue.begin(), S().queue.end(), file);
+    if (queued != S().queue.end()) {   // not begun: the caller decodes it sooner than the busy workers would
+        S().queue.erase(queued);
         S().pictures.erase(found);
+        return false;
     }
-    Decoded d = picture.get();   // waits while it is still being decoded
+    S().changed.wait(hold, [&] { return found->second.done; });
+    Decoded d = std::move(found->second);
+    S().pictures.erase(found);
     rgba = std::move(d.rgba);
     width = d.width, height = d.height;
     prepared = std::move(d.prepared);
@@ -100,9 +153,19 @@ bool PicturePrefetch::Take(const std::string& file, std::vector<uint8_t>& rgba, 
 }
 
 void PicturePrefetch::Finish() {
-    if (!S().listed.valid()) return;
-    S().listed.wait();
+    std::vector<std::thread> workers;
+    {
+        std::lock_guard<std::mutex> hold(S().lock);
+        S().stopping = true;
+        S().queue.clear();
+        workers = std::move(S().workers);
+        S().workers.clear();
+    }
+    for (auto& w : workers) w.join();   // each ends after the picture it is decoding, if any
     std::lock_guard<std::mutex> hold(S().lock);
-    S().pictures.clear();   // a decode still running finishes into nothing
-    S().listed = {};
+    S().pictures.clear();
+    S().sceneFile.clear();
+    S().scene = nullptr;
+    S().sceneError = nullptr;
+    S().listed = false;
 }

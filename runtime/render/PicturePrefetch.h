@@ -1,27 +1,39 @@
 #pragma once
-// PicturePrefetch: the pictures the first scene shows, decoded on threads of
-// their own while the window opens, so the first frame does not wait for them.
+// PicturePrefetch: the first scene read, and the pictures it shows decoded, on
+// two threads of their own while the window opens, so the first frame does not
+// wait for them.
 //   PicturePrefetch::StartForScene(sceneFile)   reads the scene file on a thread and
-//                         decodes there every picture under Resources/ that its
-//                         fields name ("Sprites/background" -> Sprites/background.png)
+//                         decodes there, and on one more, every picture its fields
+//                         name, in the scene's order: the file its texture will ask
+//                         for (Resources::FileOf, "Sprites/background" ->
+//                         .../Resources/Sprites/background.png)
+//   PicturePrefetch::TakeScene(sceneFile)   the scene as SceneLoader::ReadFile reads it
+//                         (waiting for it), once, to build it from; its fault is thrown
+//                         here as there; nothing when it was not prefetched
 //   PicturePrefetch::Take(file, rgba, w, h, prepared)   the picture's pixels when it was
-//                         prefetched (waiting for it if it is still being decoded),
+//                         prefetched (waiting for it if it is being decoded),
 //                         once, with the same pixels made ready for the drawing
 //                         device's upload (Backend::PrepareUpload, on the decoding
-//                         thread too); false when it was not: the caller decodes it itself
+//                         thread too); false when it was not, or is not begun yet:
+//                         the caller decodes it itself
 //   PicturePrefetch::Finish()   drops what was not taken (the first frame is drawn)
+//                         and ends the threads, after the picture each is decoding
 //
 // The pixels are the ones the picture's own decoding would give (the same
 // decoder), only earlier; a name that is no picture costs a failed look-up.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 struct PreparedUpload;
 
 class PicturePrefetch {
 public:
     static void StartForScene(const std::string& sceneFile);
+    static std::optional<nlohmann::json> TakeScene(const std::string& sceneFile);
     static bool Take(const std::string& file, std::vector<uint8_t>& rgba, int& width, int& height,
                      PreparedUpload& prepared);
     static void Finish();

@@ -138,6 +138,7 @@ bool Renderer::Install(bool headless) {
 }
 
 void Renderer::Uninstall() {
+    PicturePrefetch::Finish();   // a start that ended before its first frame was drawn
     Engine::RemoveModule(&module);
     S().installed = false;
     S().pendingScreenshot.clear();

@@ -271,6 +271,34 @@ TEST_F(Program, WithoutSdlAHeadlessRunPlaysWithoutTextAndAScreenshotStopsItSayin
     EXPECT_FALSE(fs::exists(dir / "s.png"));
 }
 
+// The window's start reads its first scene on another thread, beside the
+// window's opening: a scene it cannot read stops it as it stops a headless run.
+TEST_F(Program, AWindowedStartWhoseFirstSceneCannotBeReadSaysWhyAsAHeadlessOneDoes) {
+    const fs::path assets = dir / "assets";
+    fs::create_directories(assets / "scenes");
+    fs::create_symlink(fs::path(BLOCKPUZZLE_DEFAULT_ASSETS_DIR) / "Resources", assets / "Resources");
+    const std::string window = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 20";
+    const std::pair<const char*, const char*> cases[] = {
+        {"not JSON", R"({"objects": [{"name": )"},
+        {"no objects", R"({"requires": []})"},
+        {"missing", nullptr},
+    };
+    for (auto& [what, text] : cases) {
+        fs::remove(assets / "scenes" / "Splash.json");
+        if (text) WriteFile(assets / "scenes" / "Splash.json", text);
+        std::string run = "--scene Splash --assets " + Q(assets) + " --prefs ";
+        ProgramRun headless = Start("--headless " + run + Q(dir / "h.sqlite"));
+        ProgramRun windowed = Start(run + Q(dir / "w.sqlite"), window);
+        EXPECT_EQ(headless.status, 2) << what << headless.output;
+        EXPECT_EQ(windowed.status, 2) << what << windowed.output;
+        size_t said = headless.output.find("blockpuzzle: ");
+        ASSERT_NE(said, std::string::npos) << what << headless.output;
+        std::string line = headless.output.substr(said, headless.output.find('\n', said) - said);
+        EXPECT_NE(line.find("Splash.json: "), std::string::npos) << what << line;
+        EXPECT_NE(windowed.output.find(line), std::string::npos) << what << windowed.output;
+    }
+}
+
 // Without a display the windowed game does not run unseen: it says so and stops.
 TEST_F(Program, TheWindowedGameWithoutADisplayExitsWithStatusOneAndSaysWhy) {
     // No display of any kind, and no video driver asked for by name; the

@@ -10,6 +10,7 @@
 #include "runtime/core/Fatal.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Resources.h"
+#include "runtime/core/SceneLoader.h"
 #include "runtime/render/PicturePrefetch.h"
 #include "runtime/render/PngCodec.h"
 #include "runtime/render/Sprite.h"
@@ -30,6 +31,7 @@ protected:
         Resources::SetAssetsDir(root.string());
     }
     void TearDown() override {
+        PicturePrefetch::Finish();
         Resources::UnloadAll();
         Resources::SetAssetsDir(previous);
         fs::remove_all(root);
@@ -123,16 +125,18 @@ TEST_F(RenderResourcesTest, PixelsAreReadOnFirstUseAndACutPictureShowsClear) {
 
 // The window's start decodes the first scene's pictures ahead, on other
 // threads: the same pixels, each handed over once, and only files under
-// Resources/ that the scene names.
+// Resources/ that the scene names, found as their textures find them.
 TEST_F(RenderResourcesTest, TheFirstScenesPicturesAreDecodedAheadWithTheSamePixels) {
     WritePicture("first", 6, 5);
     WritePicture("second", 3, 2);
     WritePicture("unnamed", 2, 2);
+    WritePicture("third..v2", 2, 3);
     fs::create_directories(root / "scenes");
     std::ofstream(root / "scenes" / "First.json")
         << R"({"objects": [{"name": "A", "components": [{"type": "Image", "fields":
               {"sprite": "Art/first", "target": "@Board", "outside": "../Resources/Art/unnamed", "label": "Art"}}]},
-              {"name": "B", "children": [{"name": "C", "components": [{"type": "Image", "fields": {"sprite": "Art/second"}}]}]}]})";
+              {"name": "B", "children": [{"name": "C", "components": [{"type": "Image", "fields": {"sprite": "Art/second"}}]},
+                                         {"name": "D", "components": [{"type": "Image", "fields": {"sprite": "Art/third..v2"}}]}]}]})";
     const std::string art = (root / "Resources" / "Art").string();
     int w = 0, h = 0;
     const std::vector<uint8_t> first = PngCodec::Decode(art + "/first.png", w, h);
@@ -154,8 +158,71 @@ TEST_F(RenderResourcesTest, TheFirstScenesPicturesAreDecodedAheadWithTheSamePixe
     Texture2D* second = Resources::Load<Texture2D>("Art/second");   // through the texture's first use
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->GetPixels(), PngCodec::Decode(art + "/second.png", w, h));
+    // A plain name with dots in it is the texture's file too.
+    std::string third = Resources::FileOf(typeid(Texture2D), "Art/third..v2");
+    ASSERT_EQ(third, art + "/third..v2.png");
+    ASSERT_TRUE(PicturePrefetch::Take(third, rgba, w, h, prepared));
+    EXPECT_EQ(rgba, PngCodec::Decode(third, w, h));
     PicturePrefetch::Finish();
     EXPECT_FALSE(PicturePrefetch::Take(art + "/second.png", rgba, w, h, prepared));
+}
+
+// The scene the prefetch read is handed on once, to be built without being
+// read again; a scene it could not read fails there as its own load would.
+TEST_F(RenderResourcesTest, TheFirstSceneIsReadOnceAndItsFaultIsTheLoadsOwn) {
+    fs::create_directories(root / "scenes");
+    const std::string good = (root / "scenes" / "Good.json").string();
+    std::ofstream(good) << R"({"objects": [{"name": "A", "position": [1, 2, 0]}]})";
+    PicturePrefetch::StartForScene(good);
+    EXPECT_FALSE(PicturePrefetch::TakeScene((root / "scenes" / "Other.json").string()));
+    std::optional<nlohmann::json> scene = PicturePrefetch::TakeScene(good);
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(*scene, SceneLoader::ReadFile(good));
+    EXPECT_FALSE(PicturePrefetch::TakeScene(good)) << "handed on once";
+
+    std::ofstream(root / "scenes" / "Broken.json") << R"({"objects": [{"name": )";
+    for (const char* name : {"Broken.json", "Missing.json"}) {
+        const std::string file = (root / "scenes" / name).string();
+        std::string own;
+        try {
+            SceneLoader::ReadFile(file);
+        } catch (const SceneFileError& e) {
+            own = e.what();
+        }
+        ASSERT_FALSE(own.empty()) << name;
+        PicturePrefetch::StartForScene(file);
+        try {
+            PicturePrefetch::TakeScene(file);
+            ADD_FAILURE() << name << " was taken";
+        } catch (const SceneFileError& e) {
+            EXPECT_EQ(e.what(), own);
+        }
+    }
+}
+
+// The decoding threads are joined, not left running: once Finish returns,
+// the process has the threads it had before the prefetch began.
+TEST_F(RenderResourcesTest, FinishEndsThePrefetchsThreads) {
+    auto threadsNow = [] {
+        size_t n = 0;
+        for ([[maybe_unused]] auto& entry : fs::directory_iterator("/proc/self/task")) ++n;
+        return n;
+    };
+    std::string fields;
+    for (int i = 0; i < 6; ++i) {
+        WritePicture("big" + std::to_string(i), 400, 400);
+        fields += std::string(i ? ", " : "") + "\"s" + std::to_string(i) + "\": \"Art/big" + std::to_string(i) + "\"";
+    }
+    fs::create_directories(root / "scenes");
+    std::ofstream(root / "scenes" / "Big.json")
+        << R"({"objects": [{"name": "A", "components": [{"type": "Image", "fields": {)" << fields << "}}]}]}";
+    size_t before = threadsNow();
+    for (int round = 0; round < 3; ++round) {
+        PicturePrefetch::StartForScene((root / "scenes" / "Big.json").string());
+        ASSERT_TRUE(PicturePrefetch::TakeScene((root / "scenes" / "Big.json").string()));   // listed: all are busy
+        PicturePrefetch::Finish();
+        EXPECT_EQ(threadsNow(), before) << "round " << round;
+    }
 }
 
 TEST_F(RenderResourcesTest, LoadAllListsSpritesByName) {

@@ -9,6 +9,9 @@
 # the window's place from an untimed first run): no SDL_RENDER_DRIVER; the
 # baseline, an older build that cannot tell software from hardware by itself,
 # is given SDL_RENDER_DRIVER=software. Prints medians and min-max in ms.
+# The X server keeps running between programs (-noreset), as a desktop's does:
+# a server that resets whenever its last client leaves makes the next program
+# wait for the reset, longer the sooner it connects, which times the server.
 set -euo pipefail
 binary=$(realpath "$1"); runs=${2:-9}; base=${3:+$(realpath "$3")}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -18,7 +21,7 @@ cc -O2 -shared -fPIC -o "$work/present_probe.so" "$here/present_probe.c" -ldl
 printf '2 quit\n' >"$work/quit.txt"
 export BINARY="$binary" BASE="$base" RUNS="$runs" WORK="$work"
 unset SDL_RENDER_DRIVER
-xvfb-run -a -s "-screen 0 800x1000x24" bash -c '
+xvfb-run -a -s "-screen 0 800x1000x24 -noreset" bash -c '
 # ms COMMAND...: launch to first present, in ms
 ms() {
     rm -f "$WORK/present"

@@ -330,19 +330,21 @@ bool SqlitePrefsStore::Commit() {
 // After every commit: how many pages the log holds now. Folding them into the
 // file syncs it twice, which can cost a millisecond, so it is left to a frame
 // with nothing to save unless the log has grown long.
-int SqlitePrefsStore::NoteLogLength(void* store, sqlite3* db, const char* name, int pages) {
+int SqlitePrefsStore::NoteLogLength(void* store, sqlite3*, const char*, int pages) {
     auto* self = static_cast<SqlitePrefsStore*>(store);
     self->logPages = pages;
-    if (pages >= kWalCheckpointAtOncePages) {
-        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        self->logPages = 0;
-    }
+    if (pages >= kWalCheckpointAtOncePages) self->FoldLog();
     return SQLITE_OK;
 }
 
-// A fold that a reader kept from finishing is tried again after the next commit.
 void SqlitePrefsStore::CheckpointIfLogIsLong() {
-    if (!db || logPages < kWalCheckpointPages) return;
+    if (db && logPages >= kWalCheckpointPages) FoldLog();
+}
+
+// SQLite's own checkpoint, passive: it folds as much of the log as no reader
+// holds back, and never waits. A fold a reader kept from finishing is tried
+// again after the next commit.
+void SqlitePrefsStore::FoldLog() {
     sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     logPages = 0;
 }

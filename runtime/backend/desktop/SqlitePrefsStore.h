@@ -81,6 +81,7 @@ private:
     void FreeJournalSpace();
     static int NoteLogLength(void* store, sqlite3* db, const char* name, int pages);
     void CheckpointIfLogIsLong();
+    void FoldLog();
     void Release();
 
     sqlite3* db = nullptr;

@@ -8,6 +8,7 @@
 namespace {
 std::atomic<bool> diskFull{false};
 std::atomic<int> refused{0};
+std::atomic<int> writes{0};
 sqlite3_vfs* realVfs = nullptr;
 sqlite3_vfs fullDiskVfs;
 sqlite3_io_methods wrappedMethods;
@@ -25,6 +26,7 @@ int Read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset) {
     return Real(f)->pMethods->xRead(Real(f), buffer, amount, offset);
 }
 int Write(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset) {
+    ++writes;
     sqlite3_int64 size = 0;
     if (diskFull && Real(f)->pMethods->xFileSize(Real(f), &size) == SQLITE_OK && offset + amount > size) {
         ++refused;
@@ -80,3 +82,4 @@ void FullDiskVfs::Install() {
 
 void FullDiskVfs::SetFull(bool full) { diskFull = full; }
 int FullDiskVfs::RefusedWrites() { return refused; }
+int FullDiskVfs::Writes() { return writes; }

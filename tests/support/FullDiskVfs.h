@@ -7,9 +7,11 @@
 //   FullDiskVfs::Install()      becomes SQLite's default file layer (once per process)
 //   FullDiskVfs::SetFull(bool)  fills or frees the disk
 //   FullDiskVfs::RefusedWrites() how many writes were refused so far
+//   FullDiskVfs::Writes()        how many writes reached it so far, refused or not
 class FullDiskVfs {
 public:
     static void Install();
     static void SetFull(bool full);
     static int RefusedWrites();
+    static int Writes();
 };

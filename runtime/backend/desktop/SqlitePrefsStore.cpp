@@ -7,6 +7,7 @@
 #include <ctime>
 #include <optional>
 
+#include "runtime/backend/desktop/JoinedLogWritesVfs.h"
 #include "runtime/prefs/DamagedPrefsFile.h"
 #include "runtime/core/Log.h"
 
@@ -105,7 +106,9 @@ std::vector<std::pair<std::string, PrefValue>> SqlitePrefsStore::LoadAll() { ret
 
 SqlitePrefsStore::Outcome SqlitePrefsStore::OpenAt(const std::string& path, int lockWaitMs) {
     loaded.clear();
-    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Through the layer that writes each frame of the log in one write.
+    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                   JoinedLogWritesVfs::Name());
     if (rc != SQLITE_OK) return Classify(rc);
     ShutOutForeignCode();
     sqlite3_busy_timeout(db, lockWaitMs);

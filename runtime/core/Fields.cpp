@@ -79,16 +79,20 @@ Json& Fields::NoData() {
     return none;
 }
 
-Fields Fields::Gathering(const void* owner, size_t size, FieldContext* c) {
-    Fields f(Mode::Gather, NoData(), c);
-    f.gathered.reserve(16);   // most components describe fewer fields
-    f.ownerBegin = static_cast<const char*>(owner);
-    f.ownerSize = size;
-    return f;
-}
+Fields::Fields(const void* owner, size_t size, FieldContext* c)
+    : mode(Mode::Gather), data(NoData()), context(c), ownerBegin(static_cast<const char*>(owner)), ownerSize(size) {}
 
-Fields Fields::Copying(const std::vector<GatheredField>& from, FieldContext* c) {
-    Fields f(Mode::Copy, NoData(), c);
-    f.copyFrom = &from;
-    return f;
+Fields Fields::Gathering(const void* owner, size_t size, FieldContext* c) { return Fields(owner, size, c); }
+
+Fields::Fields(const std::vector<GatheredField>& from, FieldContext* c)
+    : mode(Mode::Copy), data(NoData()), context(c), copyFrom(&from) {}
+
+Fields Fields::Copying(const std::vector<GatheredField>& from, FieldContext* c) { return Fields(from, c); }
+
+Fields::Fields(const void* original, void* copy, size_t size, FieldContext* c)
+    : mode(Mode::CopyFrom), data(NoData()), context(c), ownerBegin(static_cast<const char*>(original)), ownerSize(size),
+      copyBegin(static_cast<char*>(copy)) {}
+
+Fields Fields::CopyingFrom(const void* original, void* copy, size_t size, FieldContext* c) {
+    return Fields(original, copy, size, c);
 }

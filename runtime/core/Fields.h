@@ -10,13 +10,18 @@
 // The same call serves these uses, chosen by the mode:
 //   Load        JSON -> fields (scene files, templates)
 //   Save        fields -> JSON (the state dump)
-//   Gather      notes where each field of the original lives (the first half of a copy)
+//   CopyFrom    a component's copy: each field the copy names takes the value
+//               of the same field of the original, an object of the same class
+//   Gather      notes where each field of a record lives (the first half of its copy)
 //   Copy        copies the gathered fields value by value into the copy (its second half)
 //   FindMethod  looks a handler up by name, for events wired in scene data
 // A copy is the same as saving the original to JSON and loading it into the
 // copy, without the JSON: each codec's Copy gives what Load(Save(v)) gives.
-// A described value that does not live inside the original (a local made in
-// Describe) cannot be gathered; such a component is copied through JSON.
+// CopyFrom walks only the copy's Describe, which names the same fields as the
+// original's would: a Describe names the same fields, in the same order, for
+// every object of its class. A described value that does not live inside the
+// object (a local made in Describe) cannot be copied so; such a component is
+// copied through JSON.
 // A scene or template file may also be held to rules on a field, which
 // loading a file checks (whether the field is given or left at its default)
 // and copies and dumps ignore:
@@ -44,6 +49,7 @@
 #include "runtime/core/Math.h"
 #include "runtime/core/Ref.h"
 #include "runtime/core/Resources.h"
+#include "runtime/core/ScratchList.h"
 
 using Json = nlohmann::json;
 
@@ -78,7 +84,7 @@ template <class T, class = void> struct FieldCodec;
 
 class Fields {
 public:
-    enum class Mode { Load, Save, Gather, Copy, FindMethod };
+    enum class Mode { Load, Save, CopyFrom, Gather, Copy, FindMethod };
     using Invoker = std::function<void(Object* target, const Json& args)>;
     using CopyFunction = void (*)(const void* original, void* copy, FieldContext& context);
     struct GatheredField {
@@ -92,8 +98,11 @@ public:
     static Fields Gathering(const void* owner, size_t ownerSize, FieldContext* c);
     // Copy: walks the copy's fields along a gathering of the original.
     static Fields Copying(const std::vector<GatheredField>& from, FieldContext* c);
+    // CopyFrom: `original` and `copy` are whole objects of the same class, `size` bytes long.
+    // A field outside the copy throws FieldCopyMismatch.
+    static Fields CopyingFrom(const void* original, void* copy, size_t size, FieldContext* c);
     bool Gathered() const { return gatherComplete; }
-    const std::vector<GatheredField>& GatheredFields() const { return gathered; }
+    const std::vector<GatheredField>& GatheredFields() const { return gathered.list; }
     // Copy: every gathered field was met.
     bool CopiedAll() const { return copyIndex == copyFrom->size(); }
 
@@ -112,6 +121,9 @@ public:
     Invoker foundMethod;
 
 private:
+    Fields(const void* owner, size_t ownerSize, FieldContext* c);
+    Fields(const std::vector<GatheredField>& from, FieldContext* c);
+    Fields(const void* original, void* copy, size_t size, FieldContext* c);
     bool ChecksRules() const { return mode == Mode::Load && context && context->ChecksRules(); }
     static Json& NoData();
     template <class T> static void CopyField(const void* original, void* copy, FieldContext& c);
@@ -120,10 +132,11 @@ private:
     Json& data;
     FieldContext* context;
     std::set<std::string> used;
-    const char* ownerBegin = nullptr;
+    const char* ownerBegin = nullptr;   // Gather: the record; CopyFrom: the original
     size_t ownerSize = 0;
+    char* copyBegin = nullptr;          // CopyFrom
     bool gatherComplete = true;
-    std::vector<GatheredField> gathered;
+    ScratchList<GatheredField> gathered;
     const std::vector<GatheredField>* copyFrom = nullptr;
     size_t copyIndex = 0;
 };
@@ -377,10 +390,19 @@ template <class T> void Fields::CopyField(const void* original, void* copy, Fiel
 }
 
 template <class T> Fields& Fields::operator()(const char* name, T& value) {
-    if (mode == Mode::Gather) {
+    if (mode == Mode::CopyFrom) {
+        char* at = reinterpret_cast<char*>(&value);
+        if (at < copyBegin || at + sizeof(T) > copyBegin + ownerSize) throw FieldCopyMismatch(name);
+        const T& from = *reinterpret_cast<const T*>(ownerBegin + (at - copyBegin));
+        try {
+            CopyByCodec(from, value, *context);
+        } catch (const FieldError& e) {
+            throw FieldError(std::string("field \"") + name + "\": " + e.what());
+        }
+    } else if (mode == Mode::Gather) {
         const char* at = reinterpret_cast<const char*>(&value);
         if (at < ownerBegin || at + sizeof(T) > ownerBegin + ownerSize) gatherComplete = false;
-        gathered.push_back({name, &value, &CopyField<T>});
+        gathered.list.push_back({name, &value, &CopyField<T>});
     } else if (mode == Mode::Copy) {
         if (copyIndex >= copyFrom->size()) throw FieldCopyMismatch(name);
         const GatheredField& from = (*copyFrom)[copyIndex++];

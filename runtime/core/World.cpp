@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "runtime/core/ComponentRegistry.h"
@@ -11,6 +12,7 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Routine.h"
+#include "runtime/core/ScratchList.h"
 #include "runtime/core/Transform.h"
 
 namespace {
@@ -121,10 +123,11 @@ void SortByOrder(std::vector<Component*>& comps) {
         for (size_t j = i; j > 0 && ByOrder(comps[j], comps[j - 1]); --j) std::swap(comps[j], comps[j - 1]);
 }
 
-void Awaken(std::vector<Component*> comps) {
+// Sorts `comps` on the way.
+void Awaken(std::vector<Component*>& comps) {
     SortByOrder(comps);
-    std::vector<std::shared_ptr<Object::Lifeline>> lives;
-    lives.reserve(comps.size());
+    ScratchList<std::shared_ptr<Object::Lifeline>> held;
+    auto& lives = held.list;
     for (Component* c : comps) lives.push_back(c->GetLifeline());
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i];
@@ -174,7 +177,7 @@ void ApplyActiveChange(const std::vector<GameObject*>& changed) {
     std::vector<Component*> comps;
     for (GameObject* g : changed)
         for (auto& c : A::Components(g)) comps.push_back(c.get());
-    Awaken(std::move(comps));
+    Awaken(comps);
 }
 
 void RemoveFromList(std::vector<GameObject*>& list, GameObject* go) {
@@ -255,19 +258,18 @@ void EndLives(const std::vector<Component*>& comps) {
 void DestroyObjectNow(GameObject* go) {
     if (!go) return;
     const std::shared_ptr<Object::Lifeline> life = go->GetLifeline();
-    std::vector<GameObject*> tree;
-    tree.reserve(8);
+    ScratchList<GameObject*> objects;
+    ScratchList<Component*> components;
+    auto& tree = objects.list;
+    auto& comps = components.list;
     Subtree(go, tree);
-    size_t componentCount = 0;
     for (GameObject* g : tree) {
         A::DestroyFlag(g) = true;
-        for (auto& c : A::Components(g)) A::DestroyFlag(c.get()) = true;
-        componentCount += A::Components(g).size();
+        for (auto& c : A::Components(g)) {
+            A::DestroyFlag(c.get()) = true;
+            comps.push_back(c.get());
+        }
     }
-    std::vector<Component*> comps;
-    comps.reserve(componentCount);
-    for (GameObject* g : tree)
-        for (auto& c : A::Components(g)) comps.push_back(c.get());
     EndLives(comps);
     if (!life->target) return;
     tree.clear();
@@ -359,12 +361,11 @@ void DestroyComponentNow(Component* c) {
 // are written as instance ids and read back the same way.
 class CopyContext : public FieldContext {
 public:
-    CopyContext() { copies.reserve(32); }
     // The tree's objects and components, original then copy, while its structure is copied.
-    void Map(Object* original, Object* copy) { copies.push_back({original->GetInstanceID(), copy}); }
+    void Map(Object* original, Object* copy) { copies.list.push_back({original->GetInstanceID(), copy}); }
     // Once the structure is complete: copies are looked up from then on.
     void Seal() {
-        std::sort(copies.begin(), copies.end(), [](const Pair& a, const Pair& b) { return a.id < b.id; });
+        std::sort(copies.list.begin(), copies.list.end(), [](const Pair& a, const Pair& b) { return a.id < b.id; });
     }
     Json SaveRef(Object* target) override {
         if (!target) return Json();
@@ -390,10 +391,11 @@ private:
         Object* copy;
     };
     Object* CopyOf(uint64_t id) const {
-        auto it = std::lower_bound(copies.begin(), copies.end(), id, [](const Pair& p, uint64_t v) { return p.id < v; });
-        return it != copies.end() && it->id == id ? it->copy : nullptr;
+        auto& list = copies.list;
+        auto it = std::lower_bound(list.begin(), list.end(), id, [](const Pair& p, uint64_t v) { return p.id < v; });
+        return it != list.end() && it->id == id ? it->copy : nullptr;
     }
-    std::vector<Pair> copies;
+    ScratchList<Pair> copies;
     std::unordered_map<uint64_t, Object*> outside;   // targets outside the tree written to JSON
 };
 
@@ -403,16 +405,16 @@ struct CopiedComponent {
     const ComponentType* type;
 };
 
-// Field by field when every setting lives inside the component, else
-// through JSON; both give the copy the same values.
+// Field by field, each from the same place in the original, when both are of
+// the same class and every setting lives inside the component; else through
+// JSON, which then sets every field again. Both give the copy the same values.
 void CopySettings(const CopiedComponent& pair, CopyContext& ctx) {
-    Fields gather = Fields::Gathering(dynamic_cast<const void*>(pair.original), pair.type->size, &ctx);
-    pair.original->Describe(gather);
-    if (gather.Gathered()) {
+    if (typeid(*pair.original) == typeid(*pair.copy)) {
         try {
-            Fields copy = Fields::Copying(gather.GatheredFields(), &ctx);
+            Fields copy = Fields::CopyingFrom(dynamic_cast<const void*>(pair.original), dynamic_cast<void*>(pair.copy),
+                                              pair.type->size, &ctx);
             pair.copy->Describe(copy);
-            if (copy.CopiedAll()) return;
+            return;
         } catch (const FieldCopyMismatch&) {
         }
     }
@@ -559,7 +561,10 @@ Component* World::AddComponent(GameObject* go, std::unique_ptr<Component> c) {
     A::Components(go).push_back(std::move(c));
     if (go->isTemplate()) return raw;
     if (!W().buildStack.empty()) W().buildStack.back().push_back(raw);
-    else Awaken({raw});
+    else {
+        std::vector<Component*> added{raw};
+        Awaken(added);
+    }
     return raw;
 }
 
@@ -606,10 +611,9 @@ GameObject* World::Instantiate(GameObject* original, Transform* parent, bool wor
                                const Vector3* position) {
     if (!original) return nullptr;
     BeginBuild();
-    W().buildStack.back().reserve(32);
     CopyContext ctx;
-    std::vector<CopiedComponent> pairs;
-    pairs.reserve(16);
+    ScratchList<CopiedComponent> copied;
+    auto& pairs = copied.list;
     GameObject* copy = TakeRecycled(original, ctx, pairs);
     if (!copy) copy = CopyStructure(original, original->name + "(Clone)", nullptr, ctx, pairs);
     A::OriginalId(copy) = original->GetInstanceID();
@@ -673,7 +677,7 @@ void World::ForEachObject(const std::function<void(GameObject*)>& visit, bool in
     for (GameObject* g : roots) walk(g);
 }
 
-void World::BeginBuild() { W().buildStack.emplace_back(); }
+void World::BeginBuild() { W().buildStack.push_back(Scratch<Component*>::Take()); }
 
 void World::EndBuild() {
     std::vector<Component*> pending = std::move(W().buildStack.back());
@@ -685,9 +689,10 @@ void World::EndBuild() {
     if (!W().buildStack.empty()) {   // a build inside a build: the outer one awakens
         auto& outer = W().buildStack.back();
         outer.insert(outer.end(), pending.begin(), pending.end());
-        return;
+    } else {
+        Awaken(pending);
     }
-    Awaken(std::move(pending));
+    Scratch<Component*>::GiveBack(std::move(pending));
 }
 
 void World::MarkTemplate(GameObject* root) {

@@ -52,6 +52,7 @@
     X(Uint32, GetWindowFlags, (SDL_Window* window), (window)) \
     X(void, GetWindowPosition, (SDL_Window* window, int* x, int* y), (window, x, y)) \
     X(void, GetWindowSize, (SDL_Window* window, int* w, int* h), (window, w, h)) \
+    X(SDL_Surface*, GetWindowSurface, (SDL_Window* window), (window)) \
     X(int, InitSubSystem, (Uint32 flags), (flags)) \
     X(int, LockSurface, (SDL_Surface* surface), (surface)) \
     X(int, OpenURL, (const char* url), (url)) \

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <vector>
 
+#include "runtime/backend/desktop/MemoryPrefault.h"
 #include "runtime/backend/desktop/SdlRenderDevice.h"
 #include "runtime/core/Application.h"
 #include "runtime/core/Log.h"
@@ -26,6 +27,7 @@ struct State {
     bool mouseHeld = false;
     FingerIdMap fingers;
     WindowRect windowed;   // the place and size out of full screen, kept while full screen
+    std::unique_ptr<MemoryPrefault> pixelsMappedIn;   // the window's pixels, drawing in software
 };
 
 State& S() {
@@ -170,6 +172,18 @@ bool ShowsNothing(const char* driver) {
     return !asked || name != asked;
 }
 
+// SDL's software renderer draws into the window's pixels in memory, which
+// the first frame would fault in page by page: a thread maps them in while
+// the scene and the first frame are made (MemoryPrefault).
+void MapInPixelsDrawnInSoftware() {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(S().renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return;
+    SDL_Surface* pixels = SDL_GetWindowSurface(S().window);   // the renderer's own, made with it
+    if (!pixels) return;
+    S().pixelsMappedIn = std::make_unique<MemoryPrefault>();
+    S().pixelsMappedIn->Start(pixels->pixels, (size_t)pixels->pitch * pixels->h);
+}
+
 // SDL_RENDER_DRIVER (SDL's own setting) names the renderer to use, if any.
 const char* RendererAsked() { return SDL_GetHint(SDL_HINT_RENDER_DRIVER); }
 
@@ -276,7 +290,12 @@ void SdlWindow::Close() {
 
 bool SdlWindow::IsOpen() const { return S().window != nullptr; }
 
-std::unique_ptr<RenderDevice> SdlWindow::MakeRenderDevice() { return SdlRenderDevice::CreateForWindow(S().renderer); }
+std::unique_ptr<RenderDevice> SdlWindow::MakeRenderDevice() {
+    // Not at the window's opening: the threads the program starts beside the
+    // window come first (the first scene's pictures are what the first frame waits for).
+    if (!S().pixelsMappedIn) MapInPixelsDrawnInSoftware();
+    return SdlRenderDevice::CreateForWindow(S().renderer);
+}
 
 Vector2 SdlWindow::Size() const {
     int w = 0, h = 0;

@@ -32,6 +32,7 @@ struct WorldState {
     bool updateListDirty = false;
     std::vector<std::shared_ptr<Object::Lifeline>> pendingStart;
     std::vector<std::vector<Component*>> buildStack;  // components waiting for EndBuild
+    std::vector<std::vector<Component*>*> awakening;  // the lists Awaken is going through
     struct Ending {
         std::shared_ptr<Object::Lifeline> life;
         bool recycle;   // kept for the next copy of its original instead of deleted
@@ -124,14 +125,17 @@ void SortByOrder(std::vector<Component*>& comps) {
 }
 
 // Sorts `comps` on the way.
+// A component that an earlier one's Awake or OnEnable destroys leaves the
+// list as it goes (ForgetComponent).
 void Awaken(std::vector<Component*>& comps) {
     SortByOrder(comps);
-    ScratchList<std::shared_ptr<Object::Lifeline>> held;
-    auto& lives = held.list;
-    for (Component* c : comps) lives.push_back(c->GetLifeline());
+    struct Walking {
+        explicit Walking(std::vector<Component*>& list) { W().awakening.push_back(&list); }
+        ~Walking() { W().awakening.pop_back(); }
+    } walking(comps);
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i];
-        if (!lives[i]->target || A::Awoken(c) || !c->gameObject()->activeInHierarchy()) continue;
+        if (!c || A::Awoken(c) || !c->gameObject()->activeInHierarchy()) continue;
         A::Awoken(c) = true;
         A::Slot(c) = (int)W().updateList.size();
         W().updateList.push_back({c, !A::NoOwnUpdate(c), !A::NoOwnLateUpdate(c)});
@@ -141,7 +145,7 @@ void Awaken(std::vector<Component*>& comps) {
     }
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i];
-        if (!lives[i]->target || !A::Awoken(c) || A::Notified(c) || !c->isActiveAndEnabled()) continue;
+        if (!c || !A::Awoken(c) || A::Notified(c) || !c->isActiveAndEnabled()) continue;
         A::Notified(c) = true;
         Guarded(c, &Component::OnEnable, "OnEnable");
     }
@@ -216,6 +220,7 @@ void ForgetComponent(Component* c) {
     }
     A::Slot(c) = -1;
     for (auto& pending : W().buildStack) std::replace(pending.begin(), pending.end(), c, (Component*)nullptr);
+    for (auto* walked : W().awakening) std::replace(walked->begin(), walked->end(), c, (Component*)nullptr);
 }
 
 // Order and creation never change and no two components share both, so the

@@ -45,6 +45,24 @@ public:
 };
 REGISTER_COMPONENT(Spawner)
 
+// Destroys an object and a component in its Awake, before their own Awake.
+struct DestroyerOnAwake : Component {
+    COMPONENT(DestroyerOnAwake)
+public:
+    static constexpr int executionOrder = -200;
+    Ref<GameObject> victim;
+    Ref<EarlyProbe> victimComponent;
+    void Describe(Fields& f) override {
+        f("victim", victim);
+        f("victimComponent", victimComponent);
+    }
+    void Awake() override {
+        if (victim) DestroyImmediate(victim.get());
+        if (victimComponent) DestroyImmediate(victimComponent.get());
+    }
+};
+REGISTER_COMPONENT(DestroyerOnAwake)
+
 // A step that also runs the base class's (empty) one is a step all the same.
 struct BaseCallingProbe : Component {
     COMPONENT(BaseCallingProbe)
@@ -120,6 +138,22 @@ TEST_F(Lifecycle, UpdatesRunByOrderThenCreationWhateverWasAddedOrRemovedBefore) 
         for (auto& [o, tag] : alive)
             if (o == order && !tag.empty()) expected.push_back(tag + ".Update");
     EXPECT_EQ(Only(".Update"), expected);
+}
+
+// Whatever an earlier Awake destroys gets no Awake or OnEnable of its own;
+// the rest of the scene still gets both, in order.
+TEST_F(Lifecycle, WhatAnEarlierAwakeDestroysIsNeverAwoken) {
+    LoadScene(R"({"objects": [
+        {"name": "Root", "components": [{"type": "DestroyerOnAwake", "fields": {
+             "victim": "@Root/Kid", "victimComponent": "@Other:EarlyProbe"}}],
+         "children": [{"name": "Kid", "components": [{"type": "EarlyProbe", "fields": {"tag": "kid"}}]}]},
+        {"name": "Other", "components": [{"type": "LateProbe", "fields": {"tag": "late"}},
+                                         {"type": "EarlyProbe", "fields": {"tag": "gone"}}]},
+        {"name": "Last", "components": [{"type": "EarlyProbe", "fields": {"tag": "last"}}]}]})");
+    Frames(1);
+    std::vector<std::string> expected = {"last.Awake", "late.Awake", "last.OnEnable", "late.OnEnable",
+                                         "last.Start", "late.Start", "last.Update", "late.Update"};
+    EXPECT_EQ(calls, expected);
 }
 
 TEST_F(Lifecycle, AnInactiveObjectAwakesWhenFirstActivated) {

@@ -19,6 +19,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/prefs/DamagedPrefsFile.h"
 #include "runtime/prefs/PlayerPrefs.h"
+#include "support/FullDiskVfs.h"
 
 namespace fs = std::filesystem;
 
@@ -320,6 +321,58 @@ TEST_F(PlayerPrefsTest, TheWriteAheadLogStaysShortWhetherOrNotFramesRest) {
         // Folded at a rest past 128 pages, then cut back to 512 KB when the log starts over.
         EXPECT_LE(fs::file_size(log), frame < 130 ? 32 + 256 * kFrameBytes : 512 * 1024) << frame;
     }
+    EXPECT_EQ(RawDb(path).Text("PRAGMA integrity_check"), "ok");
+}
+
+// A frame with nothing to save moves SQLite's read mark up to the end of the
+// log, which the first transaction after a commit otherwise does under a lock
+// of its own: a save after a resting frame takes only its read and write
+// locks. Another program reading, writing or holding the write lock in
+// between costs no save and no value (FullDiskVfs sits under the game's file
+// here and counts the locks; the disk is never full).
+TEST_F(PlayerPrefsTest, AFrameThatRestsSparesTheNextSaveTheReadMarksLock) {
+    FullDiskVfs::Install();
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    PlayerPrefs::SetInt("LAST_SCORE", 0);
+    PlayerPrefs::SetInt("tool", 0);
+    PlayerPrefs::Save();
+    auto locksOfASave = [](int score) {
+        PlayerPrefs::SetInt("LAST_SCORE", score);
+        const int before = FullDiskVfs::ShmLocks();
+        PlayerPrefs::Save();
+        return FullDiskVfs::ShmLocks() - before;
+    };
+    EXPECT_EQ(locksOfASave(1), 6) << "straight after a save: the mark, the read and the write, each locked and unlocked";
+    PlayerPrefs::Save();   // a frame that rests
+    EXPECT_EQ(locksOfASave(2), 4);
+
+    struct Between {
+        const char* name;
+        std::function<void(RawDb& tool)> during;   // the resting frame
+        std::function<void(RawDb& tool)> after;    // before the next save
+    };
+    const Between cases[] = {
+        {"a read", [](RawDb& tool) { EXPECT_EQ(tool.Text("SELECT count(*) FROM prefs"), "2"); }, [](RawDb&) {}},
+        {"a write", [](RawDb&) {}, [](RawDb& tool) { tool.Exec("UPDATE prefs SET value = 7 WHERE key = 'tool'"); }},
+        {"the write lock held", [](RawDb& tool) { tool.Exec("BEGIN IMMEDIATE"); },
+         [](RawDb& tool) { tool.Exec("COMMIT"); }},
+    };
+    int score = 10;
+    for (const Between& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawDb tool(path);
+        PlayerPrefs::SetInt("LAST_SCORE", ++score);
+        PlayerPrefs::Save();
+        c.during(tool);
+        PlayerPrefs::Save();   // the rest
+        c.after(tool);
+        PlayerPrefs::SetInt("LAST_SCORE", ++score);
+        PlayerPrefs::Save();
+        EXPECT_FALSE(PlayerPrefs::SavesAreFailing());
+        EXPECT_EQ(tool.Text("SELECT value FROM prefs WHERE key = 'LAST_SCORE'"), std::to_string(score));
+    }
+    EXPECT_EQ(RawDb(path).Text("SELECT value FROM prefs WHERE key = 'tool'"), "7") << "the other program's row is kept";
+    for (auto& line : Debug::RecentLines()) EXPECT_FALSE(line.starts_with("Preferences could not be written")) << line;
     EXPECT_EQ(RawDb(path).Text("PRAGMA integrity_check"), "ok");
 }
 

@@ -9,6 +9,7 @@ namespace {
 std::atomic<bool> diskFull{false};
 std::atomic<int> refused{0};
 std::atomic<int> writes{0};
+std::atomic<int> shmLocks{0};
 sqlite3_vfs* realVfs = nullptr;
 sqlite3_vfs fullDiskVfs;
 sqlite3_io_methods wrappedMethods;
@@ -46,7 +47,10 @@ int DeviceCharacteristics(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCh
 int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
     return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, out);
 }
-int ShmLock(sqlite3_file* f, int offset, int n, int flags) { return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags); }
+int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
+    ++shmLocks;
+    return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
+}
 void ShmBarrier(sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); }
 int ShmUnmap(sqlite3_file* f, int deleteFlag) { return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag); }
 int Fetch(sqlite3_file* f, sqlite3_int64 offset, int amount, void** out) {
@@ -83,3 +87,4 @@ void FullDiskVfs::Install() {
 void FullDiskVfs::SetFull(bool full) { diskFull = full; }
 int FullDiskVfs::RefusedWrites() { return refused; }
 int FullDiskVfs::Writes() { return writes; }
+int FullDiskVfs::ShmLocks() { return shmLocks; }

@@ -8,10 +8,12 @@
 //   FullDiskVfs::SetFull(bool)  fills or frees the disk
 //   FullDiskVfs::RefusedWrites() how many writes were refused so far
 //   FullDiskVfs::Writes()        how many writes reached it so far, refused or not
+//   FullDiskVfs::ShmLocks()      how many locks and unlocks of the shared-memory index so far
 class FullDiskVfs {
 public:
     static void Install();
     static void SetFull(bool full);
     static int RefusedWrites();
     static int Writes();
+    static int ShmLocks();
 };

@@ -219,6 +219,7 @@ SqlitePrefsStore::Outcome SqlitePrefsStore::PrepareStatements() {
         {&rollbackStatement, "ROLLBACK"},
         {&eraseStatement, "DELETE FROM prefs WHERE key = ?1"},
         {&eraseAllStatement, "DELETE FROM prefs"},
+        {&readMarkStatement, "PRAGMA schema_version"},
     };
     for (auto [target, sql] : statements) {
         const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, target, nullptr);
@@ -318,12 +319,13 @@ void SqlitePrefsStore::NoteFailure(int resultCode) {
 
 bool SqlitePrefsStore::Commit() {
     if (!inTransaction && putRows.Empty()) {
-        CheckpointIfLogIsLong();
+        TendTheLog();
         return true;
     }
     const bool alone = !inTransaction && putRows.Statements() == 1;
     if (alone ? WriteRowsAlone() : JoinTransaction() && Run(commitStatement)) {
         inTransaction = false;
+        readMarkBehind = true;
         return true;
     }
     Discard();
@@ -340,8 +342,24 @@ int SqlitePrefsStore::NoteLogLength(void* store, sqlite3*, const char*, int page
     return SQLITE_OK;
 }
 
-void SqlitePrefsStore::CheckpointIfLogIsLong() {
-    if (db && logPages >= kWalCheckpointPages) FoldLog();
+// A frame with nothing to save does the log's upkeep, so that the frames
+// that save need not: the fold of a long log, or else the read mark.
+void SqlitePrefsStore::TendTheLog() {
+    if (!db) return;
+    if (logPages >= kWalCheckpointPages) FoldLog();   // a whole fold leaves no mark to move
+    else if (readMarkBehind) MoveReadMarkUp();
+    readMarkBehind = false;
+}
+
+// SQLite's shared index notes how far into the log each reader may read, and
+// the first transaction after a commit first moves that mark up to the new
+// end of the log, under a lock of its own. A read of nothing here moves it,
+// so the next save finds it in place and takes only its read and write
+// locks, unless another program has written in between. It changes nothing
+// in the file, and what it fails to do the next save does as before.
+void SqlitePrefsStore::MoveReadMarkUp() {
+    sqlite3_step(readMarkStatement);
+    sqlite3_reset(readMarkStatement);
 }
 
 // SQLite's own checkpoint, passive: it folds as much of the log as no reader
@@ -381,7 +399,7 @@ bool SqlitePrefsStore::Succeeded(int resultCode) {
 
 void SqlitePrefsStore::Release() {
     for (sqlite3_stmt** statement : {&beginStatement, &commitStatement, &rollbackStatement,
-                                     &eraseStatement, &eraseAllStatement}) {
+                                     &eraseStatement, &eraseAllStatement, &readMarkStatement}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -392,5 +410,6 @@ void SqlitePrefsStore::Release() {
     db = nullptr;
     inTransaction = false;
     journalToFree = false;
+    readMarkBehind = false;
     logPages = 0;
 }

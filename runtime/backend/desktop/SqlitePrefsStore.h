@@ -19,8 +19,9 @@
 //   Erase / EraseAll / PutScore the first of them begins the transaction
 //   Commit() / Discard()        COMMIT / ROLLBACK of that transaction; values
 //                               alone go in one statement, its own transaction;
-//                               with nothing to commit, a long log is folded
-//                               into the file
+//                               with nothing to commit, the log is tended (a
+//                               long one folded into the file, the read mark
+//                               moved up)
 //   LastError()                 SQLite's message for the last failure
 #include <string>
 #include <utility>
@@ -80,8 +81,9 @@ private:
     void NoteFailure(int resultCode);
     void FreeJournalSpace();
     static int NoteLogLength(void* store, sqlite3* db, const char* name, int pages);
-    void CheckpointIfLogIsLong();
+    void TendTheLog();
     void FoldLog();
+    void MoveReadMarkUp();
     void Release();
 
     sqlite3* db = nullptr;
@@ -90,9 +92,11 @@ private:
     sqlite3_stmt* rollbackStatement = nullptr;
     sqlite3_stmt* eraseStatement = nullptr;
     sqlite3_stmt* eraseAllStatement = nullptr;
+    sqlite3_stmt* readMarkStatement = nullptr;   // a read of nothing, for MoveReadMarkUp
     bool inTransaction = false;
     bool journalToFree = false;   // a write failed for room: checkpoint before the next one
     int logPages = 0;             // in the write-ahead log after the last commit, until folded
+    bool readMarkBehind = false;  // committed since the log was last tended
     SqlitePutRows putRows;
     std::vector<std::pair<std::string, PrefValue>> loaded;   // handed out by LoadAll
     SqliteScoresTable scores;

@@ -95,8 +95,8 @@ struct WorldAccess {
     static int& Order(Component* c) { return c->executionOrder; }
     static uint64_t& Seq(Component* c) { return c->creationSeq; }
     static int& Slot(Component* c) { return c->updateSlot; }
-    static bool NoOwnUpdate(Component* c) { return c->noOwnUpdate; }
-    static bool NoOwnLateUpdate(Component* c) { return c->noOwnLateUpdate; }
+    static bool& NoOwnUpdate(Component* c) { return c->noOwnUpdate; }
+    static bool& NoOwnLateUpdate(Component* c) { return c->noOwnLateUpdate; }
     static int RoutineCount(Component* c) { return c->routineCount; }
     static bool& DestroyFlag(Object* o) { return o->destroyRequested; }
     static uint64_t& OriginalId(GameObject* g) { return g->originalId; }
@@ -431,6 +431,7 @@ void CopySettings(const CopiedComponent& pair, CopyContext& ctx) {
 }
 
 GameObject* NewObject(const std::string& name, GameObject* parent, size_t components);
+Component* AddOfType(GameObject* go, std::unique_ptr<Component> c, const ComponentType* type);
 
 GameObject* CopyStructure(GameObject* src, const std::string& name, GameObject* parent, CopyContext& ctx,
                           std::vector<CopiedComponent>& pairs) {
@@ -449,7 +450,7 @@ GameObject* CopyStructure(GameObject* src, const std::string& name, GameObject* 
         if (c.get() == st) continue;
         const ComponentType* type = ComponentRegistry::OfTypeName(c->TypeName());
         if (!type) continue;
-        Component* copy = World::AddComponent(dst, type->create());
+        Component* copy = AddOfType(dst, type->create(), type);
         A::Enabled(copy) = c->enabled();
         ctx.Map(c.get(), copy);
         pairs.push_back({c.get(), copy, type});
@@ -556,12 +557,18 @@ GameObject* NewObject(const std::string& name, GameObject* parent, size_t compon
 }  // namespace
 
 Component* World::AddComponent(GameObject* go, std::unique_ptr<Component> c) {
+    const ComponentType* type = ComponentRegistry::OfTypeName(c->TypeName());
+    return AddOfType(go, std::move(c), type);
+}
+
+namespace {
+// `type` is the class `c` is registered as, if any.
+Component* AddOfType(GameObject* go, std::unique_ptr<Component> c, const ComponentType* type) {
     Component* raw = c.get();
     A::Owner(raw) = go;
-    const ComponentType* type = ComponentRegistry::OfTypeName(raw->TypeName());
     A::Order(raw) = type ? type->executionOrder : 0;
-    raw->noOwnUpdate = type && !type->ownUpdate;
-    raw->noOwnLateUpdate = type && !type->ownLateUpdate;
+    A::NoOwnUpdate(raw) = type && !type->ownUpdate;
+    A::NoOwnLateUpdate(raw) = type && !type->ownLateUpdate;
     A::Seq(raw) = W().nextCreationSeq++;
     A::Components(go).push_back(std::move(c));
     if (go->isTemplate()) return raw;
@@ -572,6 +579,7 @@ Component* World::AddComponent(GameObject* go, std::unique_ptr<Component> c) {
     }
     return raw;
 }
+}  // namespace
 
 void World::Reparent(GameObject* child, GameObject* parent) {
     Transform* t = child->transform();

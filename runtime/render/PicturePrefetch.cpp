@@ -65,8 +65,9 @@ void DecodeQueued(std::unique_lock<std::mutex>& hold) {
         S().queue.pop_front();
         hold.unlock();
         Decoded d;
-        d.rgba = PngCodec::Decode(file, d.width, d.height);
-        d.prepared = Backend::PrepareUpload(d.rgba, d.width, d.height);
+        MallocBytes decodersOwn;   // the same pixels: the copy for the device is written over them
+        d.rgba = PngCodec::Decode(file, d.width, d.height, &decodersOwn);
+        d.prepared = Backend::PrepareUpload(d.rgba, d.width, d.height, std::move(decodersOwn));
         d.done = true;
         hold.lock();
         auto found = S().pictures.find(file);

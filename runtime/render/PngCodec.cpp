@@ -28,13 +28,14 @@ void AppendBytes(void* context, void* data, int size) {
 }
 }
 
-std::vector<uint8_t> PngCodec::Decode(const std::string& file, int& width, int& height) {
+std::vector<uint8_t> PngCodec::Decode(const std::string& file, int& width, int& height, MallocBytes* own) {
     int channels = 0;
     width = height = 0;
-    stbi_uc* data = stbi_load(file.c_str(), &width, &height, &channels, 4);
+    stbi_uc* data = stbi_load(file.c_str(), &width, &height, &channels, 4);   // malloc'd: stb's default
     if (!data) return {};
     std::vector<uint8_t> out(data, data + (size_t)width * height * 4);
-    stbi_image_free(data);
+    if (own) own->reset(data);
+    else stbi_image_free(data);
     return out;
 }
 

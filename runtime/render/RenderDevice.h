@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "runtime/core/Math.h"
+#include "runtime/render/MallocBytes.h"
 
 class Texture2D;
 class RenderTexture;
@@ -50,7 +51,7 @@ struct DrawQuad {
 // and whether every pixel is opaque (such a texture at full alpha needs no
 // blending). Empty (no pixels) where the backend prepares nothing.
 struct PreparedUpload {
-    std::unique_ptr<uint8_t[]> pixels;   // the device's own layout, rows from the top
+    MallocBytes pixels;   // the device's own layout, rows from the top
     bool opaque = false;
 };
 

@@ -3,6 +3,7 @@
 // own conversion gives, the right opaque flag, and never stale.
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -96,13 +97,21 @@ TEST(PreparedUpload, IsSdlsOwnConversionAndKnowsAnOpaquePicture) {
     };
     cases[2].rgba[4 * 200 + 3] = 254;
     for (const Case& c : cases) {
-        PreparedUpload ready = SdlRenderDevice::PrepareUpload(c.rgba, 37, 11);
-        ASSERT_NE(ready.pixels, nullptr) << c.what;
         std::vector<uint8_t> sdl(c.rgba.size());
         ASSERT_EQ(SDL_ConvertPixels(37, 11, SDL_PIXELFORMAT_RGBA32, c.rgba.data(), 37 * 4, SDL_PIXELFORMAT_ARGB8888,
                                     sdl.data(), 37 * 4), 0);
-        EXPECT_EQ(std::memcmp(ready.pixels.get(), sdl.data(), sdl.size()), 0) << c.what;
-        EXPECT_EQ(ready.opaque, c.opaque) << c.what;
+        // Into new memory, and over a buffer holding the same pixels (the decoder's own).
+        MallocBytes decoders(static_cast<uint8_t*>(std::malloc(c.rgba.size())));
+        std::memcpy(decoders.get(), c.rgba.data(), c.rgba.size());
+        const uint8_t* given = decoders.get();
+        PreparedUpload fresh = SdlRenderDevice::PrepareUpload(c.rgba, 37, 11);
+        PreparedUpload over = SdlRenderDevice::PrepareUpload(c.rgba, 37, 11, std::move(decoders));
+        EXPECT_EQ(over.pixels.get(), given) << c.what;
+        for (const PreparedUpload* ready : {&fresh, &over}) {
+            ASSERT_NE(ready->pixels, nullptr) << c.what;
+            EXPECT_EQ(std::memcmp(ready->pixels.get(), sdl.data(), sdl.size()), 0) << c.what;
+            EXPECT_EQ(ready->opaque, c.opaque) << c.what;
+        }
     }
     EXPECT_EQ(SdlRenderDevice::PrepareUpload(std::vector<uint8_t>(10), 37, 11).pixels, nullptr) << "too few bytes";
 }

@@ -212,12 +212,16 @@ private:
 };
 }  // namespace
 
-PreparedUpload SdlRenderDevice::PrepareUpload(const std::vector<uint8_t>& rgba, int width, int height) {
+PreparedUpload SdlRenderDevice::PrepareUpload(const std::vector<uint8_t>& rgba, int width, int height,
+                                              MallocBytes into) {
     size_t count = (size_t)width * height;
     PreparedUpload ready;
     if (width <= 0 || height <= 0 || rgba.size() < count * 4) return ready;
-    // Every pixel is written: no need to clear the buffer first.
-    ready.pixels = std::make_unique_for_overwrite<uint8_t[]>(count * 4);
+    // Memory already written (the decoder's) costs no page faults, a few
+    // milliseconds for a full-screen picture. Every pixel is written: no need
+    // to clear new memory first.
+    ready.pixels = into ? std::move(into) : MallocBytes(static_cast<uint8_t*>(std::malloc(count * 4)));
+    if (!ready.pixels) return ready;
     auto* out = reinterpret_cast<uint32_t*>(ready.pixels.get());
     const uint8_t* in = rgba.data();
     uint8_t allAlpha = 255;

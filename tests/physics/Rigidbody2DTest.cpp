@@ -1,3 +1,5 @@
+#include <box2d/box2d.h>
+
 #include "PhysicsFixture.h"
 #include "runtime/core/SceneLoader.h"
 #include "runtime/physics/PhysicsWorld.h"
@@ -151,6 +153,23 @@ TEST_F(Rigidbody, WithoutItsBodyTheColliderStaysAsAFixedOne) {
     DestroyImmediate(rb);
     box->transform()->SetPosition({7, 7, 0});
     EXPECT_EQ(Physics2D::OverlapPoint({7, 7}), box);
+}
+
+// Only a body destroyed while switched off, one that never entered the
+// world, changes which body comes first on its object: the collider must
+// still look again and join the body that is left.
+TEST_F(Rigidbody, DestroyingASwitchedOffFirstBodyHandsTheColliderToTheSecond) {
+    Rigidbody2D* first = Body("piece", {0, 0, 0});
+    first->SetEnabled(false);
+    auto* second = first->gameObject()->AddComponent<Rigidbody2D>();
+    auto* box = first->gameObject()->AddComponent<BoxCollider2D>();
+    Frames(1);
+    ASSERT_NE(box->backendFixture, nullptr);
+    EXPECT_NE(static_cast<b2Fixture*>(box->backendFixture)->GetBody(), second->backendBody);
+    DestroyImmediate(first);
+    Frames(1);
+    ASSERT_NE(box->backendFixture, nullptr);
+    EXPECT_EQ(static_cast<b2Fixture*>(box->backendFixture)->GetBody(), second->backendBody);
 }
 
 TEST_F(Rigidbody, SceneFilesSetTheColliderAndBodySettings) {

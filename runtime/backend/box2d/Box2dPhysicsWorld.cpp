@@ -120,8 +120,7 @@ struct Box2dPhysicsWorld::State {
         b2Fixture* fixture = nullptr;
         b2Body* ownBody = nullptr;     // the fixed body of a collider that is not part of a rigid body
         Rigidbody2D* host = nullptr;   // the rigid body it is part of
-        uint64_t hostCheckedAt = 0;    // bodiesVersion when `host` was last looked for
-        uint64_t bodyEventsSeen = 0;   // bodyEvents at that time
+        uint64_t bodyEventsSeen = 0;   // bodyEvents when `host` was last looked for
         ColliderShape shape;
         Pose pose;                     // of ownBody
         ShapeInputs inputs;            // as of the last sync that looked at it
@@ -130,11 +129,12 @@ struct Box2dPhysicsWorld::State {
     b2World world{b2Vec2(0, -9.81f)};
     std::unordered_map<Rigidbody2D*, BodySlot> bodies;
     std::unordered_map<Collider2D*, ColliderSlot> colliders;
-    uint64_t bodiesVersion = 1;   // advances whenever a body enters or leaves
     // Which body a collider belongs to can only change when a body on its own
-    // object arrives, leaves or is destroyed: each of those is numbered, and
-    // the number of the last one is kept per object, so a collider on an
-    // object no such event touched keeps its body without looking again.
+    // object arrives, leaves or is destroyed (even one that never entered the
+    // world: the next body on the object may then come first). Each of those
+    // is numbered, and the number of the last one is kept per object, so a
+    // collider on an object no such event touched keeps its body without
+    // looking again.
     uint64_t bodyEvents = 0;
     std::unordered_map<const GameObject*, uint64_t> lastBodyEventOn;
     uint64_t forgottenUpTo = 0;   // events up to this one are no longer kept per object
@@ -248,29 +248,25 @@ struct Box2dPhysicsWorld::State {
     // True when looking for the collider's body again would find the one it has.
     bool HostStillHolds(const Collider2D* c, const ColliderSlot& slot) const {
         if (!slot.fixture) return false;
-        if (slot.hostCheckedAt == bodiesVersion) return true;
+        if (slot.bodyEventsSeen == bodyEvents) return true;   // no body event anywhere since
         if (slot.bodyEventsSeen < forgottenUpTo) return false;
         auto it = lastBodyEventOn.find(c->gameObject());
         return it == lastBodyEventOn.end() || it->second <= slot.bodyEventsSeen;
     }
 
-    void MarkHostChecked(ColliderSlot& slot) const {
-        slot.hostCheckedAt = bodiesVersion;
-        slot.bodyEventsSeen = bodyEvents;
-    }
-
-    Rigidbody2D* HostOf(Collider2D* c, const ColliderSlot& slot) {
-        if (HostStillHolds(c, slot)) return slot.host;
+    // The first rigid body on the collider's object, if it is in the world.
+    Rigidbody2D* FindHost(Collider2D* c) const {
         Rigidbody2D* rb = c->GetComponent<Rigidbody2D>();
         return rb && bodies.count(rb) ? rb : nullptr;
     }
 
     void SyncCollider(Collider2D* c, ColliderSlot& slot) {
-        if (slot.fixture && slot.inputs.Unchanged(c) && HostStillHolds(c, slot)) {
-            MarkHostChecked(slot);   // nothing it is made from changed: the same shape, pose and body
+        const bool hostHolds = HostStillHolds(c, slot);
+        if (hostHolds && slot.inputs.Unchanged(c)) {
+            slot.bodyEventsSeen = bodyEvents;   // nothing it is made from changed: the same shape, pose and body
             return;
         }
-        Rigidbody2D* host = HostOf(c, slot);
+        Rigidbody2D* host = hostHolds ? slot.host : FindHost(c);
         ColliderShape shape = c->Shape();
         if (!slot.fixture || host != slot.host || !(shape == slot.shape)) {
             Detach(c, slot);
@@ -282,7 +278,7 @@ struct Box2dPhysicsWorld::State {
                 slot.pose = now;
             }
         }
-        MarkHostChecked(slot);
+        slot.bodyEventsSeen = bodyEvents;
         slot.inputs.Record(c);
     }
 
@@ -324,7 +320,6 @@ void Box2dPhysicsWorld::AddBody(Rigidbody2D* rb) {
     slot.seen = pose;
     slot.angleSeen = slot.body->GetAngle();
     rb->backendBody = slot.body;
-    s->bodiesVersion += 1;
     s->SyncBody(rb, s->bodies.emplace(rb, slot).first->second);
 }
 
@@ -339,7 +334,6 @@ void Box2dPhysicsWorld::RemoveBody(Rigidbody2D* rb) {
             c->backendFixture = nullptr;
         }
     s->world.DestroyBody(it->second.body);
-    s->bodiesVersion += 1;
     rb->backendBody = nullptr;
     s->bodies.erase(it);
 }

@@ -26,13 +26,11 @@ struct Plan {
 struct Pending {
     std::string name;
     std::shared_ptr<AsyncOperation> operation;   // empty for a direct load
-    nlohmann::json data;                          // read ahead by an asynchronous load
-    std::vector<std::string> assets;              // what it loads before activation
-    std::vector<std::string> templates;
-    size_t loaded = 0;                            // entries of assets, then templates, done
-    std::future<Plan> planning;                   // the Plan, until the first step takes it
+    Plan plan;                                    // an asynchronous load's, once the first step took it
+    size_t loaded = 0;                            // entries of plan.assets, then plan.templates, done
+    std::future<Plan> planning;                   // the plan, until the first step takes it
 
-    size_t Total() const { return assets.size() + templates.size(); }
+    size_t Total() const { return plan.assets.size() + plan.templates.size(); }
     bool Loaded() const { return loaded >= Total(); }
     bool CanHappen() const { return !operation || (Loaded() && operation->allowSceneActivation); }
 };
@@ -94,17 +92,14 @@ Plan MakePlan(const std::string& text, const std::string& file) {
 // thread was.
 void TakePlan(Pending& p) {
     if (!p.planning.valid()) return;
-    Plan plan = p.planning.get();
-    p.data = std::move(plan.data);
-    p.assets = std::move(plan.assets);
-    p.templates = std::move(plan.templates);
+    p.plan = p.planning.get();
 }
 
 void LoadSome(Pending& p, int count) {
     TakePlan(p);
     for (; count > 0 && !p.Loaded(); --count, ++p.loaded) {
-        if (p.loaded < p.assets.size()) Resources::PreloadAssets(p.assets[p.loaded]);
-        else Resources::Load<GameObject>(p.templates[p.loaded - p.assets.size()]);
+        if (p.loaded < p.plan.assets.size()) Resources::PreloadAssets(p.plan.assets[p.loaded]);
+        else Resources::Load<GameObject>(p.plan.templates[p.loaded - p.plan.assets.size()]);
     }
     p.operation->progress = p.Total() == 0 ? 1.0f : float(p.loaded) / float(p.Total());
 }
@@ -129,12 +124,12 @@ void Replace(const std::string& name, const nlohmann::json* preloaded) {
 
 std::string SceneManager::FileOf(const std::string& name) { return Resources::AssetsDir() + "/scenes/" + name + ".json"; }
 
-void SceneManager::LoadScene(const std::string& name) { S().pending.push_back({name, nullptr, {}, {}, {}, 0, {}}); }
+void SceneManager::LoadScene(const std::string& name) { S().pending.push_back({name, nullptr, {}, 0, {}}); }
 
 void SceneManager::ReloadActiveScene() { LoadScene(S().active); }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
-    Pending p{name, std::make_shared<AsyncOperation>(), {}, {}, {}, 0, {}};
+    Pending p{name, std::make_shared<AsyncOperation>(), {}, 0, {}};
     std::ifstream in(FileOf(name), std::ios::binary);
     if (!in) throw SceneFileError(FileOf(name) + ": cannot open the file");
     std::stringstream ss;
@@ -166,7 +161,7 @@ void SceneManager::ProcessPendingLoads() {
     std::vector<Pending> losers = std::move(pending);
     pending.clear();
     for (auto& p : losers) EndOvertaken(p, winner.name);
-    Replace(winner.name, winner.operation ? &winner.data : nullptr);
+    Replace(winner.name, winner.operation ? &winner.plan.data : nullptr);
     if (winner.operation) {
         winner.operation->progress = 1.0f;
         winner.operation->isDone = true;

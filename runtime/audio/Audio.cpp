@@ -45,8 +45,9 @@ bool openingWanted = false;   // the card is to be opened, and its thread has no
 
 void Use(std::unique_ptr<AudioDevice> device, bool silent);
 
-void StartOpening() {
-    if (!openingWanted) return;
+// Starts looking for the card if that is wanted; true when it started.
+bool StartOpening() {
+    if (!openingWanted) return false;
     openingWanted = false;
     Opening() = std::async(std::launch::async, [] {
         OpeningMixer opened;
@@ -54,6 +55,7 @@ void StartOpening() {
         Backend::ReleaseAudioThread();
         return opened;
     });
+    return true;
 }
 
 bool StillOpening() {
@@ -89,8 +91,9 @@ void Use(std::unique_ptr<AudioDevice> device, bool silent) {
 class AudioModule : public EngineModule {
 public:
     void AfterFrame() override {
-        if (openingWanted) StartOpening();   // the first frame is on screen
-        else if (!StillOpening()) FinishOpening();
+        // The first frame is on screen: the search starts now, and a card
+        // found is taken at the end of a later frame.
+        if (!StartOpening() && !StillOpening()) FinishOpening();
     }
     void Shutdown() override { Audio::Uninstall(); }
 };

@@ -80,10 +80,12 @@ void MixerAudioDevice::Stop(uint64_t voice) {
     voices.Free(channel);
 }
 
-bool MixerAudioDevice::IsPlaying(uint64_t voice) {
+int MixerAudioDevice::PlayingChannel(uint64_t voice) const {
     int channel = voices.SlotOf(voice);
-    return channel >= 0 && mix.Playing(channel);
+    return channel >= 0 && mix.Playing(channel) ? channel : -1;
 }
+
+bool MixerAudioDevice::IsPlaying(uint64_t voice) { return PlayingChannel(voice) >= 0; }
 
 void MixerAudioDevice::SetVoiceVolume(uint64_t voice, float volume) {
     int channel = voices.SlotOf(voice);
@@ -93,8 +95,8 @@ void MixerAudioDevice::SetVoiceVolume(uint64_t voice, float volume) {
 void MixerAudioDevice::SetMasterVolume(float volume) { mix.MasterVolume(ToMixVolume(volume)); }
 
 float MixerAudioDevice::OutputVolume(uint64_t voice) {
-    if (!IsPlaying(voice)) return 0;
-    int channel = voices.SlotOf(voice);
+    int channel = PlayingChannel(voice);
+    if (channel < 0) return 0;
     return (float)mix.Volume(channel, -1) / MIX_MAX_VOLUME * (float)mix.MasterVolume(-1) / MIX_MAX_VOLUME;
 }
 

@@ -38,6 +38,7 @@ public:
 private:
     explicit MixerAudioDevice(const MixerLibrary& mix) : mix(mix) {}
     int StartOnFreeChannel(void* chunk, bool loop);
+    int PlayingChannel(uint64_t voice) const;   // the voice's channel while it plays, else -1
 
     const MixerLibrary& mix;
     VoiceSlots voices;   // one slot per mixer channel

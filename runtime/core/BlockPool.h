@@ -5,10 +5,12 @@
 // within frames of each other; the general heap spends more on that churn
 // than the copy itself does. Blocks here come in sizes of 16-byte steps up
 // to kLargestBlock and go back to a free list of their size when released,
-// so the next object of that size takes the same memory at once. Larger
-// requests go to the general heap. Each thread keeps its own lists; a block
-// released on another thread than the one that made it simply joins that
-// thread's list. The memory is kept for the program's life.
+// so the next object of that size takes the same memory at once (the lists
+// are BlockFreeLists). Larger requests go to the general heap, and so does
+// every request under AddressSanitizer, which then still catches a use after
+// release. Each thread keeps its own lists; a block released on another
+// thread than the one that made it simply joins that thread's list. The
+// memory is kept for the program's life.
 //
 //   BlockPool::Allocate(size)        16-byte aligned
 //   BlockPool::Release(block, size)  the size it was allocated with

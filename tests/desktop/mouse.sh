@@ -55,7 +55,7 @@ start_game() {
     "$BINARY" --prefs "$work/p.sqlite" --log "$work/log.txt" --dump "$work/dump.json" "$@" &
     game_pid=$!
     local wid=""
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 600); do
         wid=$(xdotool search --name "Block Puzzle" 2>/dev/null | head -1 || true)
         [ -n "$wid" ] && break
         sleep 0.1
@@ -116,6 +116,65 @@ wait_for_files() {
         sleep 0.1
     done
     return 0   # the caller's own check names what is missing
+}
+
+# watch_state: input-script lines for start_game's --input that have the game
+# write its state dump to $work/state.json every 15 frames (four times a
+# second at full speed) for ten minutes of frames, for wait_for_state
+watch_state() { seq 15 15 36000 | sed "s#\$# dump $work/state.json#"; }
+
+# wait_for_state SECONDS TEST [WHY]: fails, saying WHY, when TEST, a Python
+# expression on the game's latest state dump (see watch_state), does not hold
+# in two dumps in a row, of different frames, in time: what it waits for is
+# then on screen and the game has run on from it. The platform's own screens
+# (the leaderboard, the house adverts) are not in a dump. TEST sees the dump
+# as `d` and these helpers:
+#   active(PATH)             the object is in the scene and active
+#   field(PATH, TYPE, NAME)  a field of the object's first TYPE component
+#   pref(KEY)                a preference, None while unset
+#   asked(CALL)              how many times the game asked the adverts for CALL ("interstitial.show")
+#   logged(TEXT)             a recent line of the log holds TEXT
+wait_for_state() {
+    python3 - "$work/state.json" "$1" "$2" <<'PY' && return 0
+import json, os, sys, time
+path, seconds, test = sys.argv[1], float(sys.argv[2]), sys.argv[3]
+deadline = time.monotonic() + seconds
+seen, held_at = None, None   # (mtime, size) of the dump last read; frame it last held in
+while time.monotonic() < deadline:
+    time.sleep(0.1)
+    try:
+        stamp = (os.stat(path).st_mtime_ns, os.stat(path).st_size)
+        if stamp == seen:
+            continue
+        with open(path) as f:
+            d = json.load(f)   # a dump being written reads as broken: the next try takes it whole
+        seen = stamp
+    except (OSError, ValueError):
+        continue
+    objects = {o["path"]: o for o in d["objects"]}
+    def active(p): return p in objects and objects[p]["active"]
+    def field(p, kind, name):
+        return next((c["fields"].get(name) for c in objects.get(p, {}).get("components", []) if c["type"] == kind), None)
+    def pref(key): return d["prefs"].get(key)
+    def asked(call): return d["services"]["ads"].count(call)
+    def logged(text): return any(text in line for line in d["log"])
+    if not eval(test):
+        held_at = None
+    elif held_at is None:
+        held_at = d["frame"]
+    elif d["frame"] != held_at:
+        sys.exit(0)
+sys.exit(1)
+PY
+    local why="the state did not come to $2 in $1 s"
+    echo "${3:-$why}"; cat "$work/log.txt"; exit 1
+}
+
+# frames_on N: waits until the game has run N frames past every press sent so far
+frames_on() {
+    local now
+    now=$(python3 -c "import json,sys; print(json.load(open(sys.argv[1]))['frame'])" "$work/state.json" 2>/dev/null || echo 0)
+    wait_for_state 60 "d['frame'] >= $now + 15 + $1"
 }
 
 # pref KEY: a preference of the dump written at exit

@@ -24,7 +24,7 @@
 //   ClearAllCompletedRowsAndColumns(l)   clears the given lines (sound, cells, effects), no points
 //   DOCleanAnimation(set)                routine: burst copies of one cleared line
 // Clear effects (routines started on the board)
-//   DoBaozha(cellCopy)                   a burst piece flung from one cell copy, recycled when it ends
+//   DoBaozha(cellCopy)                   a burst piece flung from one cell copy; both are recycled
 //   Defenxialuo(xiaochuCount)            the score popup and, for 2..4 lines, the praise
 //   YanseJianDan(df) / YanseJianDanJl(df)   fade and destroy the popup / the praise
 // Moves left and the rewarded continue

@@ -78,7 +78,9 @@ Routine Grid::DoBaozha(Ref<GridPiece> currGridPiece) {
     Vector3 at = currGridPiece->transform()->position();
     SpriteRenderer* block = currGridPiece->graphicWhenFilled;
     Sprite* blockSprite = block ? block->sprite.get() : nullptr;   // the burst shows the cell's block
-    currGridPiece->DestroySelf();
+    // The cell's copy is shown for this one frame; the next clear of the
+    // same cell takes it back (see Recycle).
+    Recycle(currGridPiece->gameObject());
     GameObject* burstTemplate = Resources::Load<GameObject>(burstResource);
     if (!burstTemplate) co_return;
     Ref<GameObject> burst = Instantiate(burstTemplate, at);

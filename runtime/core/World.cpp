@@ -38,17 +38,18 @@ struct WorldState {
         bool recycle;   // kept for the next copy of its original instead of deleted
     };
     std::vector<Ending> pendingDestroy;
-    struct Recycled {
-        uint64_t originalId;
-        std::unique_ptr<GameObject> copy;
-    };
-    std::vector<Recycled> recycled;   // the last kept at the back
+    // Ended copies kept for their originals, the last kept at the back. Each
+    // holds its tree's objects root first, in the order of a depth-first
+    // walk; the ids of their originals are a list of their own, quick to search.
+    std::vector<std::vector<std::unique_ptr<GameObject>>> recycled;
+    std::vector<uint64_t> recycledOriginals;
     uint64_t nextCreationSeq = 1;
 };
 
 // More ended copies than this are deleted: a clear makes at most 32 bursts
-// and a second clear may follow while they fly.
-constexpr size_t kMaxRecycled = 96;
+// and as many copies of its cells, a second clear may follow while they fly,
+// and each of the 64 cells is an original of its own.
+constexpr size_t kMaxRecycled = 160;
 
 // Never destroyed: at exit, objects may outlive other statics (renderer
 // lists, registries) that their destructors would touch.
@@ -301,51 +302,70 @@ void DeleteTree(GameObject* go, std::vector<GameObject*>& tree) {
     }
 }
 
-// A copy that is kept whole: a scene root of its own, without children.
+// A copy that is kept whole: a scene root of its own.
 bool Recyclable(GameObject* go) {
-    return A::OriginalId(go) != 0 && !go->isTemplate() && !A::Parent(go->transform()) &&
-           go->transform()->Children().empty();
+    return A::OriginalId(go) != 0 && !go->isTemplate() && !A::Parent(go->transform());
 }
 
-// Ends the copy as DestroyObjectNow does, then keeps it for TakeRecycled:
-// out of the scene, with fresh lifelines, so every Ref to it reads empty.
+// Deletes a kept tree as DeleteTree does: children first, each object's components before it.
+void DeleteKept(std::vector<std::unique_ptr<GameObject>>& tree) {
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        A::Components(it->get()).clear();
+        it->reset();
+    }
+}
+
+// Ends the copy's tree as DestroyObjectNow does, then keeps it for
+// TakeRecycled: out of the scene, and every Ref to it reads empty.
 void RecycleNow(GameObject* go) {
     if (!Recyclable(go) || W().recycled.size() >= kMaxRecycled) {
         DestroyObjectNow(go);
         return;
     }
     const std::shared_ptr<Object::Lifeline> life = go->GetLifeline();
+    std::vector<GameObject*> tree;
+    Subtree(go, tree);
     std::vector<Component*> comps;
-    comps.reserve(A::Components(go).size());
-    A::DestroyFlag(go) = true;
-    for (auto& c : A::Components(go)) {
-        A::DestroyFlag(c.get()) = true;
-        comps.push_back(c.get());
+    for (GameObject* g : tree) {
+        A::DestroyFlag(g) = true;
+        for (auto& c : A::Components(g)) {
+            A::DestroyFlag(c.get()) = true;
+            comps.push_back(c.get());
+        }
     }
     EndLives(comps);
     if (!life->target) return;
-    if (!Recyclable(go)) {   // a callback gave it a parent or children
-        std::vector<GameObject*> tree;
-        DeleteTree(go, tree);
+    std::vector<GameObject*> after;
+    Subtree(go, after);
+    if (!Recyclable(go) || after != tree) {   // a callback changed the tree: it goes as a destroyed one
+        after.clear();
+        DeleteTree(go, after);
         return;
     }
     RemoveFromList(W().roots, go);
-    A::DestroyFlag(go) = false;
-    A::LeaveIdentity(go);
-    for (auto& c : A::Components(go)) {
-        Component* k = c.get();
-        ForgetComponent(k);
-        A::DestroyFlag(k) = false;
-        A::LeaveIdentity(k);
-        if (k != go->transform()) A::Awoken(k) = A::Started(k) = A::Notified(k) = false;
+    std::vector<std::unique_ptr<GameObject>> kept;
+    kept.reserve(tree.size());
+    for (GameObject* g : tree) {
+        A::DestroyFlag(g) = false;
+        A::LeaveIdentity(g);
+        for (auto& c : A::Components(g)) {
+            Component* k = c.get();
+            ForgetComponent(k);
+            A::DestroyFlag(k) = false;
+            A::LeaveIdentity(k);
+            if (k != g->transform()) A::Awoken(k) = A::Started(k) = A::Notified(k) = false;
+        }
+        kept.push_back(TakeOwned(g));
     }
-    W().recycled.push_back({A::OriginalId(go), TakeOwned(go)});
+    W().recycled.push_back(std::move(kept));
+    W().recycledOriginals.push_back(A::OriginalId(go));
 }
 
 void DeleteRecycled() {
-    std::vector<WorldState::Recycled> kept = std::move(W().recycled);
+    auto kept = std::move(W().recycled);
     W().recycled.clear();
-    for (auto& r : kept) A::Components(r.copy.get()).clear();
+    W().recycledOriginals.clear();
+    for (auto& tree : kept) DeleteKept(tree);
 }
 
 void DestroyComponentNow(Component* c) {
@@ -469,28 +489,36 @@ bool IsCopyName(const std::string& name, const std::string& original) {
            name.compare(original.size(), std::string::npos, kSuffix) == 0;
 }
 
-// The kept copy has the original's components in the same order, and neither has children.
-bool SameMakeUp(GameObject* original, GameObject* copy) {
+// The kept tree, from `next` on, has the original's shape: the same
+// components in the same order on every object, the same children.
+bool SameMakeUp(GameObject* original, const std::vector<std::unique_ptr<GameObject>>& tree, size_t& next) {
+    if (next >= tree.size()) return false;
+    GameObject* copy = tree[next++].get();
     auto& from = A::Components(original);
     auto& to = A::Components(copy);
-    if (from.size() != to.size() || !original->transform()->Children().empty()) return false;
+    if (from.size() != to.size()) return false;
     for (size_t i = 0; i < from.size(); ++i)
         if (std::strcmp(from[i]->TypeName(), to[i]->TypeName()) != 0) return false;
+    auto& fromChildren = original->transform()->Children();
+    auto& toChildren = copy->transform()->Children();
+    if (fromChildren.size() != toChildren.size()) return false;
+    for (size_t i = 0; i < fromChildren.size(); ++i)
+        if (next >= tree.size() || toChildren[i]->gameObject() != tree[next].get() ||
+            !SameMakeUp(fromChildren[i]->gameObject(), tree, next))
+            return false;
     return true;
 }
 
 // A kept copy made over as CopyStructure makes a new one: instance ids and
-// creation numbers taken in the same order, back in the world's list, the
-// last of the roots, waiting for Awake in the build.
-GameObject* Revive(std::unique_ptr<GameObject> kept, GameObject* src, CopyContext& ctx,
-                   std::vector<CopiedComponent>& pairs) {
-    GameObject* dst = kept.get();
-    A::OwnedSlot(dst) = (int)W().owned.size();
-    W().owned.push_back(std::move(kept));
-    W().roots.push_back(dst);
+// creation numbers taken in the same order, back in the world's list (the
+// root last of the roots), waiting for Awake in the build.
+void Revive(GameObject* src, GameObject* dst, GameObject* parent, CopyContext& ctx,
+            std::vector<CopiedComponent>& pairs) {
     A::TakeNewIdentity(dst);
-    if (!IsCopyName(dst->name, src->name)) dst->name = src->name + "(Clone)";
-    A::SelfActive(dst) = A::HierarchyActive(dst) = src->activeSelf();
+    if (parent ? dst->name != src->name : !IsCopyName(dst->name, src->name))
+        dst->name = parent ? src->name : src->name + "(Clone)";
+    A::SelfActive(dst) = src->activeSelf();
+    A::HierarchyActive(dst) = src->activeSelf() && (!parent || parent->activeInHierarchy());
     A::IsTemplate(dst) = false;
     A::Kept(dst) = false;
     Transform* st = src->transform();
@@ -513,19 +541,31 @@ GameObject* Revive(std::unique_ptr<GameObject> kept, GameObject* src, CopyContex
         ctx.Map(from[i].get(), copy);
         pairs.push_back({from[i].get(), copy, ComponentRegistry::OfTypeName(from[i]->TypeName())});
     }
-    return dst;
+    auto& fromChildren = st->Children();
+    auto& toChildren = dt->Children();
+    for (size_t i = 0; i < fromChildren.size(); ++i)
+        Revive(fromChildren[i]->gameObject(), toChildren[i]->gameObject(), dst, ctx, pairs);
 }
 
 // The last kept copy of `original`, made over; null when there is none.
 GameObject* TakeRecycled(GameObject* original, CopyContext& ctx, std::vector<CopiedComponent>& pairs) {
-    auto& kept = W().recycled;
+    auto& ids = W().recycledOriginals;
     const uint64_t id = original->GetInstanceID();
-    for (size_t i = kept.size(); i-- > 0;) {
-        if (kept[i].originalId != id) continue;
-        std::unique_ptr<GameObject> taken = std::move(kept[i].copy);
-        kept.erase(kept.begin() + (std::ptrdiff_t)i);
-        if (SameMakeUp(original, taken.get())) return Revive(std::move(taken), original, ctx, pairs);
-        A::Components(taken.get()).clear();   // the original changed since: no longer its copy
+    for (size_t i = ids.size(); i-- > 0;) {
+        if (ids[i] != id) continue;
+        std::vector<std::unique_ptr<GameObject>> tree = std::move(W().recycled[i]);
+        W().recycled.erase(W().recycled.begin() + (std::ptrdiff_t)i);
+        ids.erase(ids.begin() + (std::ptrdiff_t)i);
+        size_t next = 0;
+        if (!SameMakeUp(original, tree, next) || next != tree.size()) {
+            DeleteKept(tree);   // the original changed since: no longer its copy
+            continue;
+        }
+        GameObject* root = tree.front().get();
+        for (auto& g : tree) Own(g.release());
+        W().roots.push_back(root);
+        Revive(original, root, nullptr, ctx, pairs);
+        return root;
     }
     return nullptr;
 }
@@ -651,7 +691,11 @@ void World::Recycle(GameObject* copy) {
     W().pendingDestroy.push_back({copy->GetLifeline(), true});
 }
 
-size_t World::RecycledCount() { return W().recycled.size(); }
+size_t World::RecycledCount(const GameObject* original) {
+    if (!original) return W().recycled.size();
+    auto& ids = W().recycledOriginals;
+    return (size_t)std::count(ids.begin(), ids.end(), original->GetInstanceID());
+}
 
 void World::DestroyImmediate(Object* o) {
     if (!o) return;

@@ -39,7 +39,7 @@ public:
                                    const Vector3* position);
     static void Destroy(Object* o);              // at the end of the frame
     static void Recycle(GameObject* copy);       // the same, kept for the next copy of its original
-    static size_t RecycledCount();               // copies kept that way
+    static size_t RecycledCount(const GameObject* original = nullptr);   // copies kept that way (of that original)
     static void DestroyImmediate(Object* o);
     static void DontDestroyOnLoad(GameObject* go);
 
@@ -80,8 +80,9 @@ void Destroy(Object* o);
 // and creation numbers, its original's settings and position are copied into
 // it again, and it awakes, enables and starts as a new copy does. So it must
 // be a copy whose components keep nothing between lives but their settings
-// (sprites, bodies, colliders). A copy with children or a parent, or one that
-// is not a copy, is destroyed. A scene change destroys the kept copies.
+// (sprites, bodies, colliders, settings-only game components). The whole tree
+// below the copy is kept with it; a copy with a parent, or one that is not a
+// copy, is destroyed. A scene change destroys the kept copies.
 void Recycle(GameObject* copy);
 void DestroyImmediate(Object* o);
 void DontDestroyOnLoad(GameObject* go);

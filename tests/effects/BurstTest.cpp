@@ -21,6 +21,8 @@ Vector3 PositionOf(GameObject* go) { return go->transform()->position(); }
 
 float TemplateScale() { return Resources::Load<GameObject>("CandyBaoZha")->transform()->localScale.x; }
 
+size_t BurstsKept() { return World::RecycledCount(Resources::Load<GameObject>("CandyBaoZha")); }
+
 // Every component's settings as a state dump writes them.
 class SettingsText : public FieldContext {
 public:
@@ -51,6 +53,19 @@ struct BurstFrame {
     std::string settings;
     bool operator==(const BurstFrame&) const = default;
 };
+
+// A copy's whole tree as a dump lists it, with each object's place and
+// whether its sprites draw, and after what.
+std::string TreeText(GameObject* go, const SpriteRenderer* older) {
+    std::string text = go->name + (go->activeInHierarchy() ? " on " : " off ") + SettingsText::Of(go);
+    Transform* t = go->transform();
+    for (float v : {t->position().x, t->position().y, t->localScale.x, t->localScale.y, t->localRotation})
+        text += " " + std::to_string(v);
+    if (auto* sr = go->GetComponent<SpriteRenderer>())
+        text += std::string(sr->isVisible() ? " shown" : " hidden") + (sr->creationOrder() > older->creationOrder() ? " later" : " earlier");
+    for (Transform* child : t->Children()) text += " [" + TreeText(child->gameObject(), older) + "]";
+    return text;
+}
 
 BurstFrame FrameOf(GameObject* b, const SpriteRenderer* older) {
     SpriteRenderer* sr = EffectRenderer(b);
@@ -180,10 +195,14 @@ TEST_F(Burst, APauseHoldsItInTheAirWithoutTurningItInsideOut) {
 }
 
 // The same clear twice, with the generators at the same seeds: the second
-// one's bursts are the first one's, recycled, and nothing about them differs
-// in any frame of their flight (the block each shows, where it is, how it
-// turns and shrinks, its body, its settings, that it draws over what came before).
+// one's cell copies and bursts are the first one's, recycled, and nothing
+// about them differs: the copies as drawn in the clear's frame, and the
+// bursts in every frame of their flight (the block each shows, where it is,
+// how it turns and shrinks, its body, its settings, that it draws over what
+// came before).
 TEST_F(Burst, AReusedBurstLooksAndFliesExactlyAsANewOne) {
+    std::vector<std::string> copiesSeen;
+    Frames(1);   // the board's cells start (their boxes switch off) before either clear
     auto flights = [&](size_t& keptAfterClear) {
         grid().r = SystemRandom(101);
         grid().rd = SystemRandom(202);
@@ -194,6 +213,12 @@ TEST_F(Burst, AReusedBurstLooksAndFliesExactlyAsANewOne) {
         olderSprite->sortingOrder = EffectRenderer(Resources::Load<GameObject>("CandyBaoZha"))->sortingOrder;
         grid().CleanCompletedRowsAndColumns();
         keptAfterClear = World::RecycledCount();
+        for (int c = 0; c < 8; ++c) {
+            const std::string copyName = cell(4, c).gameObject()->name + "(Clone)";
+            World::ForEachObject([&](GameObject* g) {
+                if (g->name == copyName) copiesSeen.push_back(TreeText(g, olderSprite));
+            });
+        }
         std::vector<Ref<GameObject>> bursts;
         for (GameObject* b : Bursts()) bursts.push_back(b);
         std::vector<std::vector<BurstFrame>> seen(bursts.size());
@@ -208,10 +233,15 @@ TEST_F(Burst, AReusedBurstLooksAndFliesExactlyAsANewOne) {
     size_t keptBefore = 0, keptBetween = 0;
     auto fresh = flights(keptBefore);
     ASSERT_EQ(keptBefore, 0u);
-    ASSERT_EQ(World::RecycledCount(), 8u);
+    ASSERT_EQ(BurstsKept(), 8u);
+    ASSERT_EQ(World::RecycledCount(cell(4, 0).gameObject()), 1u) << "the cell's copy is kept too";
+    ASSERT_EQ(World::RecycledCount(), 16u);
     auto reused = flights(keptBetween);
-    EXPECT_EQ(keptBetween, 0u) << "all eight were taken back";
-    EXPECT_EQ(World::RecycledCount(), 8u);
+    EXPECT_EQ(keptBetween, 0u) << "all eight bursts and cell copies were taken back";
+    EXPECT_EQ(World::RecycledCount(), 16u);
+    ASSERT_EQ(copiesSeen.size(), 16u);
+    for (size_t c = 0; c < 8; ++c) EXPECT_EQ(copiesSeen[8 + c], copiesSeen[c]) << "the copy of cell " << c;
+    EXPECT_NE(copiesSeen[0].find(" later"), std::string::npos);
     ASSERT_EQ(fresh.size(), 8u);
     ASSERT_EQ(reused.size(), 8u);
     for (size_t i = 0; i < 8; ++i) {
@@ -238,12 +268,12 @@ TEST_F(Burst, MoreBurstsThanAreKeptAreMadeNewAndAllFly) {
     EXPECT_EQ(Bursts().size(), 24u);
     Frames(150);   // past the popup and the praise too
     ASSERT_TRUE(Bursts().empty());
-    ASSERT_EQ(World::RecycledCount(), 24u);
+    ASSERT_EQ(BurstsKept(), 24u);
 
     size_t objectsBefore = World::ObjectCount();
     for (int r = 3; r < 7; ++r) FillRow(r);
     grid().CleanCompletedRowsAndColumns();
-    EXPECT_EQ(World::RecycledCount(), 0u);
+    EXPECT_EQ(BurstsKept(), 0u);
     ASSERT_EQ(Bursts().size(), 32u);
     for (int r = 3; r < 7; ++r)
         for (int c = 0; c < 8; ++c) EXPECT_EQ(BurstsAt(cell(r, c).transform()->position()), 1) << r << ", " << c;
@@ -259,7 +289,8 @@ TEST_F(Burst, MoreBurstsThanAreKeptAreMadeNewAndAllFly) {
     }
     Frames(150);   // past the popup and the praise too
     EXPECT_TRUE(Bursts().empty());
-    EXPECT_EQ(World::RecycledCount(), 32u);
+    EXPECT_EQ(BurstsKept(), 32u);
+    EXPECT_EQ(World::RecycledCount(), 32u + 7 * 8) << "and a copy of each cell of the seven lines";
     EXPECT_EQ(World::ObjectCount(), objectsBefore);
 }
 

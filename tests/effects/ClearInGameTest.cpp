@@ -165,17 +165,20 @@ int BurstRenderersShown() {
 TEST_F(ClearInGame, ASceneChangeWhileBurstsFlyLeavesNoBurstBehind) {
     Launch();
     Frames(1);
+    GameObject* burst = Resources::Load<GameObject>("CandyBaoZha");
     ClearRowOfTheBoard(0);
     ClearRowOfTheBoard(1);
     Frames(60);
-    ASSERT_EQ(World::RecycledCount(), 16u);
+    ASSERT_EQ(World::RecycledCount(burst), 16u);
     ClearRowOfTheBoard(2);
     Frames(10);
     ASSERT_EQ(EffectObjects("CandyBaoZha").size(), 8u);
-    ASSERT_EQ(World::RecycledCount(), 8u);
+    ASSERT_EQ(World::RecycledCount(burst), 8u);
+    ASSERT_EQ(World::RecycledCount(), 8u + 24) << "kept bursts and cell copies";
 
     SceneManager::LoadScene("Game");
     Frames(2);
+    burst = Resources::Load<GameObject>("CandyBaoZha");
     EXPECT_TRUE(EffectObjects("CandyBaoZha").empty());
     EXPECT_EQ(World::RecycledCount(), 0u);
     EXPECT_EQ(BurstRenderersShown(), 0);
@@ -189,6 +192,6 @@ TEST_F(ClearInGame, ASceneChangeWhileBurstsFlyLeavesNoBurstBehind) {
     }
     EXPECT_EQ(BurstRenderersShown(), 8);
     Frames(60);
-    EXPECT_EQ(World::RecycledCount(), 8u);
+    EXPECT_EQ(World::RecycledCount(burst), 8u);
     EXPECT_EQ(BurstRenderersShown(), 0);
 }

@@ -15,9 +15,11 @@ struct RecycleProbe : Component {
 public:
     std::string tag;
     int count = 0;
+    Ref<RecycleProbe> partner;
     void Describe(Fields& f) override {
         f("tag", tag);
         f("count", count);
+        f("partner", partner);
     }
     void Awake() override { Note(".Awake"); }
     void OnEnable() override { Note(".OnEnable"); }
@@ -28,7 +30,8 @@ public:
 
 private:
     void Note(const char* step) {
-        if (gameObject()->name == "Piece(Clone)") calls.push_back(tag + step);   // the copies' lives only
+        if (gameObject()->name == "Piece(Clone)" || gameObject()->name == "Child")
+            calls.push_back(tag + step);   // the copies' lives only
     }
 };
 REGISTER_COMPONENT(RecycleProbe)
@@ -126,31 +129,83 @@ TEST_F(Recycling, ACopyRecycledThisFrameIsNotTakenUntilTheFrameEnds) {
     EXPECT_EQ(World::RecycledCount(), 0u);
 }
 
+// A copy with children comes back whole: every object of the tree as the
+// original has it (names, active or not, places, settings), references
+// inside it to its own parts, and its ids in the order a new copy takes them.
+TEST_F(Recycling, ACopysWholeTreeComesBackAsTheOriginalHasIt) {
+    GameObject* child = GameObject::Create("Child", original->transform());
+    child->transform()->localPosition = {0, 1, 0};
+    auto* childProbe = child->AddComponent<RecycleProbe>();
+    childProbe->tag = "child";
+    GameObject* hidden = GameObject::Create("Hidden", original->transform());
+    hidden->SetActive(false);
+    original->GetComponent<RecycleProbe>()->partner = childProbe;
+
+    GameObject* copy = Instantiate(original);
+    Transform* copyChild = copy->transform()->Children()[0];
+    copyChild->gameObject()->name = "Renamed";
+    copyChild->localPosition = {5, 5, 5};
+    copy->transform()->Children()[1]->gameObject()->SetActive(true);
+    copy->GetComponent<RecycleProbe>()->partner = nullptr;
+    Frames(1);
+    Recycle(copy);
+    Frames(1);
+    ASSERT_EQ(World::RecycledCount(original), 1u);
+    EXPECT_EQ(World::ObjectCount(), 3u) << "the original's tree only";
+
+    calls.clear();
+    GameObject* again = Instantiate(original);
+    ASSERT_EQ(again, copy);
+    ASSERT_EQ(again->transform()->Children().size(), 2u);
+    GameObject* againChild = again->transform()->Children()[0]->gameObject();
+    GameObject* againHidden = again->transform()->Children()[1]->gameObject();
+    EXPECT_EQ(againChild->name, "Child");
+    EXPECT_EQ(againChild->transform()->localPosition, (Vector3{0, 1, 0}));
+    EXPECT_FALSE(againHidden->activeSelf());
+    EXPECT_EQ(again->GetComponent<RecycleProbe>()->partner.get(), againChild->GetComponent<RecycleProbe>());
+    EXPECT_GT(againChild->GetInstanceID(), again->GetComponent<RecycleProbe>()->GetInstanceID());
+    EXPECT_GT(againHidden->GetInstanceID(), againChild->GetComponent<RecycleProbe>()->GetInstanceID());
+    EXPECT_GT(againChild->GetComponent<RecycleProbe>()->creationOrder(), again->GetComponent<RecycleProbe>()->creationOrder());
+    EXPECT_EQ(World::ObjectCount(), 6u);
+    EXPECT_EQ(calls, (std::vector<std::string>{"copy.Awake", "child.Awake", "copy.OnEnable", "child.OnEnable"}));
+}
+
 TEST_F(Recycling, WhatCannotBeKeptWholeIsDestroyed) {
-    GameObject* withChild = UsedCopy();
-    GameObject::Create("child", withChild->transform());
     GameObject* notACopy = GameObject::Create("plain");
     GameObject* destroyedAfter = UsedCopy();
     GameObject* parent = GameObject::Create("parent");
     GameObject* childCopy = UsedCopy();
     childCopy->transform()->SetParent(parent->transform());
     size_t objectsBefore = World::ObjectCount();
-    for (GameObject* go : {withChild, notACopy, destroyedAfter, childCopy}) Recycle(go);
+    for (GameObject* go : {notACopy, destroyedAfter, childCopy}) Recycle(go);
     DestroyImmediate(destroyedAfter);
     Frames(1);
     EXPECT_EQ(World::RecycledCount(), 0u);
-    EXPECT_EQ(World::ObjectCount(), objectsBefore - 5);
+    EXPECT_EQ(World::ObjectCount(), objectsBefore - 3);
     EXPECT_EQ(parent->transform()->Children().size(), 0u);
 }
 
-TEST_F(Recycling, ACopyWhoseOriginalChangedMakeUpIsNotTakenBack) {
-    Recycle(UsedCopy());
+// A kept copy that no longer has its original's make-up (the copy gained a
+// child in its life, or the original a component since) is deleted, and a
+// new copy is made.
+TEST_F(Recycling, AKeptCopyUnlikeItsOriginalIsNotTakenBack) {
+    GameObject* grown = UsedCopy();
+    GameObject::Create("child", grown->transform());
+    Recycle(grown);
+    Frames(1);
+    ASSERT_EQ(World::RecycledCount(), 1u);
+    GameObject* copy = Instantiate(original);
+    EXPECT_TRUE(copy->transform()->Children().empty());
+    EXPECT_EQ(World::RecycledCount(), 0u);
+
+    Recycle(copy);
     Frames(1);
     ASSERT_EQ(World::RecycledCount(), 1u);
     original->AddComponent<RecycleProbe>()->tag = "second";
-    GameObject* copy = Instantiate(original);
+    copy = Instantiate(original);
     EXPECT_EQ(copy->Components().size(), 3u);
     EXPECT_EQ(World::RecycledCount(), 0u) << "the old copy is deleted, not kept";
+    EXPECT_EQ(World::ObjectCount(), 2u);
 }
 
 TEST_F(Recycling, ASceneChangeDeletesTheKeptCopies) {

@@ -43,11 +43,12 @@ std::string ReadValue(const std::string& path, const std::string& key) {
 // isLog false, the database beside it).
 class LayerFile {
 public:
-    LayerFile(const std::string& path, bool isLog) : vfs(sqlite3_vfs_find(JoinedLogWritesVfs::Name())) {
+    LayerFile(const std::string& path, bool isLog)
+        : vfs(sqlite3_vfs_find(JoinedLogWritesVfs::Name())), name(path + std::string(2, '\0')) {
         file = static_cast<sqlite3_file*>(sqlite3_malloc(vfs->szOsFile));
         const int kind = isLog ? SQLITE_OPEN_WAL : SQLITE_OPEN_MAIN_DB;
         int outFlags = 0;
-        opened = vfs->xOpen(vfs, path.c_str(), file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kind, &outFlags);
+        opened = vfs->xOpen(vfs, name.c_str(), file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kind, &outFlags);
     }
     ~LayerFile() {
         Close();
@@ -71,6 +72,7 @@ public:
 
 private:
     sqlite3_vfs* vfs;
+    std::string name;   // kept while the file is open, as SQLite keeps the names it opens, ending in two zeros
     sqlite3_file* file;
     int opened = SQLITE_ERROR;
 };

@@ -252,6 +252,18 @@ void RebuildUpdateList() {
 
 void DeleteTree(GameObject* go, std::vector<GameObject*>& tree);
 
+// Marks `go`'s tree and its components as ending, gathering both in order.
+void MarkEnding(GameObject* go, std::vector<GameObject*>& tree, std::vector<Component*>& comps) {
+    Subtree(go, tree);
+    for (GameObject* g : tree) {
+        A::DestroyFlag(g) = true;
+        for (auto& c : A::Components(g)) {
+            A::DestroyFlag(c.get()) = true;
+            comps.push_back(c.get());
+        }
+    }
+}
+
 // What every ending component gets, a destroyed or a recycled one.
 void EndLives(const std::vector<Component*>& comps) {
     for (Component* c : comps) NotifyDisabled(c);
@@ -268,14 +280,7 @@ void DestroyObjectNow(GameObject* go) {
     ScratchList<Component*> components;
     auto& tree = objects.list;
     auto& comps = components.list;
-    Subtree(go, tree);
-    for (GameObject* g : tree) {
-        A::DestroyFlag(g) = true;
-        for (auto& c : A::Components(g)) {
-            A::DestroyFlag(c.get()) = true;
-            comps.push_back(c.get());
-        }
-    }
+    MarkEnding(go, tree, comps);
     EndLives(comps);
     if (!life->target) return;
     tree.clear();
@@ -324,15 +329,8 @@ void RecycleNow(GameObject* go) {
     }
     const std::shared_ptr<Object::Lifeline> life = go->GetLifeline();
     std::vector<GameObject*> tree;
-    Subtree(go, tree);
     std::vector<Component*> comps;
-    for (GameObject* g : tree) {
-        A::DestroyFlag(g) = true;
-        for (auto& c : A::Components(g)) {
-            A::DestroyFlag(c.get()) = true;
-            comps.push_back(c.get());
-        }
-    }
+    MarkEnding(go, tree, comps);
     EndLives(comps);
     if (!life->target) return;
     std::vector<GameObject*> after;

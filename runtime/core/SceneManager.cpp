@@ -132,10 +132,14 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     Pending p{name, std::make_shared<AsyncOperation>(), {}, 0, {}};
     std::ifstream in(FileOf(name), std::ios::binary);
     if (!in) throw SceneFileError(FileOf(name) + ": cannot open the file");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    // Parsed on a thread while the frame goes on: a big scene is a few milliseconds of it.
-    p.planning = std::async(std::launch::async, MakePlan, ss.str(), FileOf(name));
+    // Read and parsed on a thread while the frame goes on: a big scene is a
+    // few milliseconds of it, and reading its text alone half a millisecond
+    // of the splash's first frame.
+    p.planning = std::async(std::launch::async, [in = std::move(in), file = FileOf(name)]() mutable {
+        std::stringstream text;
+        text << in.rdbuf();
+        return MakePlan(text.str(), file);
+    });
     S().pending.push_back(std::move(p));
     return S().pending.back().operation;
 }

@@ -10,10 +10,9 @@
 //
 //   MakeMemoryRenderDevice(w, h)     a RenderDevice drawing into memory (headless runs, tests);
 //                                    null where the backend has none
-//   PrepareUpload(rgba, w, h[, into])   on any thread: a picture's RGBA8 pixels as this
-//                                    backend's drawing device uploads them (PreparedUpload;
-//                                    empty where it uploads them as they are), written into
-//                                    `into` (w * h * 4 bytes) when given
+//   UploadRowPreparer()              what writes RGBA8 pixels, on any thread, as this backend's
+//                                    drawing device uploads them (PrepareUploadRow, for a
+//                                    PreparedUpload); null where it uploads them as they are
 //   MakeWindowDevice()               the window and its events (WindowDevice), not yet open;
 //                                    an open one makes the RenderDevice that draws into it
 //   OpenAudioDevice(&error)          the sound card (AudioDevice); null with the reason when there is none
@@ -27,25 +26,21 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "runtime/render/MallocBytes.h"
+#include "runtime/render/RenderDevice.h"
 
 class AudioDevice;
 class FontRasterizer;
 class PhysicsWorld;
 class PrefsStore;
-class RenderDevice;
 class WindowDevice;
 struct HouseAdsSettings;
 struct PlatformFacilities;
-struct PreparedUpload;
 
 class Backend {
 public:
     static std::unique_ptr<RenderDevice> MakeMemoryRenderDevice(int width, int height);
-    static PreparedUpload PrepareUpload(const std::vector<uint8_t>& rgba, int width, int height,
-                                        MallocBytes into = nullptr);
+    static PrepareUploadRow UploadRowPreparer();
     static std::unique_ptr<WindowDevice> MakeWindowDevice();
     static std::unique_ptr<AudioDevice> OpenAudioDevice(std::string* error);
     static void ReleaseAudioThread();

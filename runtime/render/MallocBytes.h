@@ -1,7 +1,7 @@
 #pragma once
-// MallocBytes: bytes from malloc, freed with free. The PNG decoder's own
-// buffer of a picture can so be kept and reused (PngCodec::Decode,
-// PreparedUpload) instead of copied into fresh memory.
+// MallocBytes: bytes from malloc, freed with free, for a picture's pixels
+// made ready on another thread (PreparedUpload): malloc leaves memory
+// uncleared, and every byte is written there anyway.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>

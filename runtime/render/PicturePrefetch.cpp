@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <exception>
 #include <map>
@@ -23,9 +24,8 @@ constexpr int kWorkers = 2;
 
 struct Decoded {
     bool done = false;
-    std::vector<uint8_t> rgba;
     int width = 0, height = 0;
-    PreparedUpload prepared;
+    PreparedUpload prepared;   // no pixels when the file could not be decoded
 };
 
 struct State {
@@ -57,18 +57,33 @@ void CollectNames(const nlohmann::json& v, std::vector<std::string>& names, std:
     }
 }
 
+// The picture straight into the drawing device's layout, a row at a time: its
+// RGBA pixels are never all in memory at once. The texture keeps those only
+// when something reads them, decoded again from the file then.
+Decoded Prepare(const std::string& file, PrepareUploadRow prepareRow) {
+    Decoded d;
+    uint8_t allAlpha = 255;
+    bool read = PngCodec::DecodeRows(file, d.width, d.height, [&](int y, const uint8_t* rgba) {
+        size_t stride = (size_t)d.width * 4;
+        if (!d.prepared.pixels) d.prepared.pixels.reset(static_cast<uint8_t*>(std::malloc(stride * d.height)));
+        if (y == 0) allAlpha = 255;   // a file the fast path gave up on starts over
+        if (d.prepared.pixels) allAlpha &= prepareRow(rgba, d.width, d.prepared.pixels.get() + stride * y);
+    });
+    if (!read) d.prepared = {};
+    d.prepared.opaque = allAlpha == 255;
+    d.done = true;
+    return d;
+}
+
 // Takes the next picture under the lock it holds, so one queued is never
 // seen as not begun once its worker has picked it.
 void DecodeQueued(std::unique_lock<std::mutex>& hold) {
+    PrepareUploadRow prepareRow = Backend::UploadRowPreparer();
     while (!S().stopping && !S().queue.empty()) {
         std::string file = std::move(S().queue.front());
         S().queue.pop_front();
         hold.unlock();
-        Decoded d;
-        MallocBytes decodersOwn;   // the same pixels: the copy for the device is written over them
-        d.rgba = PngCodec::Decode(file, d.width, d.height, &decodersOwn);
-        d.prepared = Backend::PrepareUpload(d.rgba, d.width, d.height, std::move(decodersOwn));
-        d.done = true;
+        Decoded d = Prepare(file, prepareRow);
         hold.lock();
         auto found = S().pictures.find(file);
         if (found != S().pictures.end()) found->second = std::move(d);
@@ -97,7 +112,8 @@ void ListAndDecode(std::string sceneFile) {
     S().sceneError = error;
     S().listed = true;
     S().changed.notify_all();
-    if (S().stopping) return;
+    // A device that takes the file's own pixels decodes them at their first use.
+    if (S().stopping || !Backend::UploadRowPreparer()) return;
     for (const std::string& file : files)
         if (S().pictures.emplace(file, Decoded{}).second) S().queue.push_back(file);
     int helpers = std::min<int>(kWorkers, (int)S().queue.size()) - 1;
@@ -131,8 +147,7 @@ std::optional<nlohmann::json> PicturePrefetch::TakeScene(const std::string& scen
     return std::exchange(S().scene, nullptr);
 }
 
-bool PicturePrefetch::Take(const std::string& file, std::vector<uint8_t>& rgba, int& width, int& height,
-                           PreparedUpload& prepared) {
+bool PicturePrefetch::Take(const std::string& file, PreparedUpload& prepared, int& width, int& height) {
     std::unique_lock<std::mutex> hold(S().lock);
     if (S().workers.empty()) return false;
     WaitUntilListed(hold);
@@ -147,7 +162,7 @@ bool PicturePrefetch::Take(const std::string& file, std::vector<uint8_t>& rgba, 
     S().changed.wait(hold, [&] { return found->second.done; });
     Decoded d = std::move(found->second);
     S().pictures.erase(found);
-    rgba = std::move(d.rgba);
+    if (!d.prepared.pixels) return false;   // its own decoding says what is wrong with the file
     width = d.width, height = d.height;
     prepared = std::move(d.prepared);
     return true;

@@ -10,21 +10,21 @@
 //   PicturePrefetch::TakeScene(sceneFile)   the scene as SceneLoader::ReadFile reads it
 //                         (waiting for it), once, to build it from; its fault is thrown
 //                         here as there; nothing when it was not prefetched
-//   PicturePrefetch::Take(file, rgba, w, h, prepared)   the picture's pixels when it was
-//                         prefetched (waiting for it if it is being decoded),
-//                         once, with the same pixels made ready for the drawing
-//                         device's upload (Backend::PrepareUpload, on the decoding
-//                         thread too); false when it was not, or is not begun yet:
+//   PicturePrefetch::Take(file, prepared, w, h)   the picture's pixels made ready for
+//                         the drawing device's upload (Backend::UploadRowPreparer,
+//                         on the decoding thread) when it was prefetched (waiting
+//                         for it if it is being decoded), once, and its size; false
+//                         when it was not, is not begun yet, or could not be read:
 //                         the caller decodes it itself
 //   PicturePrefetch::Finish()   drops what was not taken (the first frame is drawn)
 //                         and ends the threads, after the picture each is decoding
 //
 // The pixels are the ones the picture's own decoding would give (the same
 // decoder), only earlier; a name that is no picture costs a failed look-up.
-#include <cstdint>
+// Where the device takes RGBA8 as it is (Backend::UploadRowPreparer is null)
+// only the scene is read ahead.
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -34,7 +34,6 @@ class PicturePrefetch {
 public:
     static void StartForScene(const std::string& sceneFile);
     static std::optional<nlohmann::json> TakeScene(const std::string& sceneFile);
-    static bool Take(const std::string& file, std::vector<uint8_t>& rgba, int& width, int& height,
-                     PreparedUpload& prepared);
+    static bool Take(const std::string& file, PreparedUpload& prepared, int& width, int& height);
     static void Finish();
 };

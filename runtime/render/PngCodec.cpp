@@ -1,5 +1,6 @@
 #include "runtime/render/PngCodec.h"
 
+#include <cstring>
 #include <fstream>
 
 // The image libraries are compiled here with static linkage, so another
@@ -28,15 +29,28 @@ void AppendBytes(void* context, void* data, int size) {
 }
 }
 
-std::vector<uint8_t> PngCodec::Decode(const std::string& file, int& width, int& height, MallocBytes* own) {
-    int channels = 0;
-    width = height = 0;
-    stbi_uc* data = stbi_load(file.c_str(), &width, &height, &channels, 4);   // malloc'd: stb's default
-    if (!data) return {};
-    std::vector<uint8_t> out(data, data + (size_t)width * height * 4);
-    if (own) own->reset(data);
-    else stbi_image_free(data);
+std::vector<uint8_t> PngCodec::Decode(const std::string& file, int& width, int& height) {
+    std::vector<uint8_t> out;
+    bool read = DecodeRows(file, width, height, [&](int y, const uint8_t* rgba) {
+        size_t stride = (size_t)width * 4;
+        if (out.empty()) out.resize(stride * height);
+        std::memcpy(out.data() + stride * y, rgba, stride);
+    });
+    if (!read) out.clear();
     return out;
+}
+
+bool PngCodec::DecodeRows(const std::string& file, int& width, int& height, const RowSink& row) {
+    width = height = 0;
+    int channels = 0;
+    stbi_uc* data = stbi_load(file.c_str(), &width, &height, &channels, 4);
+    if (!data) {
+        width = height = 0;
+        return false;
+    }
+    for (int y = 0; y < height; ++y) row(y, data + (size_t)y * width * 4);
+    stbi_image_free(data);
+    return true;
 }
 
 bool PngCodec::ReadSize(const std::string& file, int& width, int& height) {

@@ -1,8 +1,10 @@
 #pragma once
 // PngCodec: PNG files to and from RGBA8 pixels (rows from the top).
 //   PngCodec::Decode(file, w, h)        pixels, empty when the file is missing or not a picture
-//   PngCodec::Decode(file, w, h, &own)  the same, and the decoder's own buffer of the same
-//                                       w * h * 4 bytes, for the caller to reuse
+//   PngCodec::DecodeRows(file, w, h, row)   the same pixels a row at a time, for a caller that
+//                                       keeps them in another form: row(y, rgba) for each y
+//                                       from the top, w and h set before the first; false
+//                                       (and w = h = 0) as Decode.
 //   PngCodec::ReadSize(file, w, h)      the picture's size from its header alone; false as Decode
 //   PngCodec::Encode(rgba, w, h)        PNG bytes
 //   PngCodec::WriteFile(file, rgba, w, h)   false when the file cannot be written
@@ -10,15 +12,15 @@
 //                                           for pictures that must be opaque (store listings)
 // Plain C image code with no platform part, so a browser build keeps it.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "runtime/render/MallocBytes.h"
-
 class PngCodec {
 public:
-    static std::vector<uint8_t> Decode(const std::string& file, int& width, int& height,
-                                       MallocBytes* own = nullptr);
+    using RowSink = std::function<void(int y, const uint8_t* rgba)>;
+    static std::vector<uint8_t> Decode(const std::string& file, int& width, int& height);
+    static bool DecodeRows(const std::string& file, int& width, int& height, const RowSink& row);
     static bool ReadSize(const std::string& file, int& width, int& height);
     static std::vector<uint8_t> Encode(const std::vector<uint8_t>& rgba, int width, int height);
     static bool WriteFile(const std::string& file, const std::vector<uint8_t>& rgba, int width, int height);

@@ -14,6 +14,7 @@
 // gives it another device. Coordinates here are pixels with y down, as every
 // drawing backend counts them; the passes above work from the bottom-left
 // and turn their rectangles over once when they build a quad.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -47,13 +48,18 @@ struct DrawQuad {
 };
 
 // A picture's pixels made ready for upload ahead of its first use, on another
-// thread (Backend::PrepareUpload): in the form the device keeps textures in,
+// thread (Backend::UploadRowPreparer): in the form the device keeps textures in,
 // and whether every pixel is opaque (such a texture at full alpha needs no
 // blending). Empty (no pixels) where the backend prepares nothing.
 struct PreparedUpload {
     MallocBytes pixels;   // the device's own layout, rows from the top
     bool opaque = false;
 };
+
+// Writes `count` RGBA8 pixels into `out` (count * 4 bytes, which may be the
+// pixels' own memory) in a device's layout; gives the AND of their alphas
+// (255: every one opaque). Safe on any thread.
+using PrepareUploadRow = uint8_t (*)(const uint8_t* rgba, size_t count, uint8_t* out);
 
 class RenderDevice {
 public:

@@ -22,7 +22,6 @@ const std::vector<uint8_t>& Texture2D::GetPixels() const {
 
 void Texture2D::SetPixels(std::vector<uint8_t> rgba) {
     pendingFile.clear();
-    prepared = {};
     // A short buffer is padded with clear pixels rather than read past its end.
     rgba.resize((size_t)w * h * 4, 0);
     pixels = std::move(rgba);
@@ -39,7 +38,6 @@ Color Texture2D::GetPixel(int x, int y) const {
 void Texture2D::Fill(Color c) {
     auto byte = [](float v) { return (uint8_t)std::lround(Mathf::Clamp01(v) * 255.0f); };
     uint8_t rgba[4] = {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-    prepared = {};
     if (!pendingFile.empty()) {   // every pixel is overwritten: no need to decode
         pendingFile.clear();
         pixels.assign((size_t)w * h * 4, 0);
@@ -64,19 +62,21 @@ std::unique_ptr<Texture2D> Texture2D::LoadPNG(const std::string& file) {
 }
 
 PreparedUpload Texture2D::TakePreparedUpload() {
-    DecodeIfPending();
-    return std::move(prepared);
+    PreparedUpload ready;
+    int width = 0, height = 0;
+    // Only while the pixels are still their file's; they stay there until read.
+    if (!pendingFile.empty() && PicturePrefetch::Take(pendingFile, ready, width, height) && (width != w || height != h))
+        ready = {};
+    return ready;
 }
 
 void Texture2D::DecodeIfPending() const {
     if (pendingFile.empty()) return;
     int width = 0, height = 0;
-    if (!PicturePrefetch::Take(pendingFile, pixels, width, height, prepared))
-        pixels = PngCodec::Decode(pendingFile, width, height);
+    pixels = PngCodec::Decode(pendingFile, width, height);
     if (width != w || height != h || pixels.size() != (size_t)w * h * 4) {
         Debug::LogError("Picture " + pendingFile + " could not be read; it shows as clear pixels");
         pixels.assign((size_t)w * h * 4, 0);
-        prepared = {};
     }
     pendingFile.clear();
 }

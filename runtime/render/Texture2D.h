@@ -44,7 +44,8 @@ public:
     void* backendTexture = nullptr;
     bool backendStale = true;
     // The pixels made ready for the device ahead of time (PicturePrefetch), once;
-    // empty when there are none or the pixels changed since.
+    // empty when there are none or the pixels were read or changed first. The
+    // texture's own pixels then stay in the file until something reads them.
     PreparedUpload TakePreparedUpload();
 
 private:
@@ -54,5 +55,4 @@ private:
     // Filled from pendingFile on first use; both change only on the main thread.
     mutable std::vector<uint8_t> pixels;
     mutable std::string pendingFile;
-    mutable PreparedUpload prepared;
 };

@@ -20,7 +20,7 @@
 std::unique_ptr<RenderDevice> Backend::MakeMemoryRenderDevice(int, int) { return nullptr; }
 
 // WebGL takes the RGBA bytes as they are.
-PreparedUpload Backend::PrepareUpload(const std::vector<uint8_t>&, int, int, MallocBytes) { return {}; }
+PrepareUploadRow Backend::UploadRowPreparer() { return nullptr; }
 
 std::unique_ptr<WindowDevice> Backend::MakeWindowDevice() { return std::make_unique<WebWindow>(); }
 

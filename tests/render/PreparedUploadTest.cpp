@@ -71,7 +71,7 @@ protected:
         rt->anchorMax = {1, 1};
         Sprite* sprite = Resources::Load<Sprite>("Art/pic");
         if (replaced) {
-            sprite->texture->GetPixels();   // read first: taken from the prefetch, prepared copy and all
+            sprite->texture->GetPixels();   // read first: from the file, so the prefetch's copy is not used
             sprite->texture->SetPixels(*replaced);
         }
         shown->AddComponent<Image>()->sprite = sprite;
@@ -100,18 +100,15 @@ TEST(PreparedUpload, IsSdlsOwnConversionAndKnowsAnOpaquePicture) {
         std::vector<uint8_t> sdl(c.rgba.size());
         ASSERT_EQ(SDL_ConvertPixels(37, 11, SDL_PIXELFORMAT_RGBA32, c.rgba.data(), 37 * 4, SDL_PIXELFORMAT_ARGB8888,
                                     sdl.data(), 37 * 4), 0);
-        // Into new memory, and over a buffer holding the same pixels (the decoder's own).
-        MallocBytes decoders(static_cast<uint8_t*>(std::malloc(c.rgba.size())));
-        std::memcpy(decoders.get(), c.rgba.data(), c.rgba.size());
-        const uint8_t* given = decoders.get();
+        // Into new memory, and over the pixels themselves.
         PreparedUpload fresh = SdlRenderDevice::PrepareUpload(c.rgba, 37, 11);
-        PreparedUpload over = SdlRenderDevice::PrepareUpload(c.rgba, 37, 11, std::move(decoders));
-        EXPECT_EQ(over.pixels.get(), given) << c.what;
-        for (const PreparedUpload* ready : {&fresh, &over}) {
-            ASSERT_NE(ready->pixels, nullptr) << c.what;
-            EXPECT_EQ(std::memcmp(ready->pixels.get(), sdl.data(), sdl.size()), 0) << c.what;
-            EXPECT_EQ(ready->opaque, c.opaque) << c.what;
-        }
+        ASSERT_NE(fresh.pixels, nullptr) << c.what;
+        EXPECT_EQ(std::memcmp(fresh.pixels.get(), sdl.data(), sdl.size()), 0) << c.what;
+        EXPECT_EQ(fresh.opaque, c.opaque) << c.what;
+        std::vector<uint8_t> over = c.rgba;
+        uint8_t allAlpha = SdlRenderDevice::PrepareRow(over.data(), 37 * 11, over.data());
+        EXPECT_EQ(over, sdl) << c.what;
+        EXPECT_EQ(allAlpha == 255, c.opaque) << c.what;
     }
     EXPECT_EQ(SdlRenderDevice::PrepareUpload(std::vector<uint8_t>(10), 37, 11).pixels, nullptr) << "too few bytes";
 }
@@ -132,6 +129,25 @@ TEST_F(PreparedPictureTest, PixelsChangedBeforeTheFirstDrawAreTheOnesShown) {
     std::vector<uint8_t> own = Drawn(false, &other);
     EXPECT_EQ(Drawn(true, &other), own);
     EXPECT_NE(Drawn(true), own);
+}
+
+// The copy made ready ahead is all the window needs; the texture's own pixels,
+// left in the file, are the file's whenever they are read afterwards.
+TEST_F(PreparedPictureTest, APrefetchedPicturesOwnPixelsAreReadFromItsFileWhenAsked) {
+    WritePicture(false);
+    const std::vector<uint8_t> before = RandomPixels(64 * 48, 5, false);
+    Resources::UnloadAll();
+    PicturePrefetch::StartForScene((root / "scenes" / "Shown.json").string());
+    Texture2D* texture = Resources::Load<Sprite>("Art/pic")->texture;
+    ASSERT_NE(texture, nullptr);
+    PreparedUpload taken = texture->TakePreparedUpload();
+    ASSERT_NE(taken.pixels, nullptr) << "prefetched";
+    EXPECT_EQ(std::memcmp(taken.pixels.get(), SdlRenderDevice::PrepareUpload(before, 64, 48).pixels.get(), before.size()), 0);
+    EXPECT_EQ(texture->TakePreparedUpload().pixels, nullptr) << "once";
+    const std::vector<uint8_t> after = RandomPixels(64 * 48, 6, true);
+    ASSERT_TRUE(PngCodec::WriteFile(file(), after, 64, 48));
+    EXPECT_EQ(texture->GetPixels(), after);
+    PicturePrefetch::Finish();
 }
 
 // In software an opaque plain rectangle wholly on screen is filled instead of

@@ -142,18 +142,17 @@ TEST_F(RenderResourcesTest, TheFirstScenesPicturesAreDecodedAheadWithTheSamePixe
     const std::vector<uint8_t> first = PngCodec::Decode(art + "/first.png", w, h);
 
     PicturePrefetch::StartForScene((root / "scenes" / "First.json").string());
-    std::vector<uint8_t> rgba;
     PreparedUpload prepared;
-    ASSERT_TRUE(PicturePrefetch::Take(art + "/first.png", rgba, w, h, prepared));
-    EXPECT_EQ(rgba, first);
+    ASSERT_TRUE(PicturePrefetch::Take(art + "/first.png", prepared, w, h));
     EXPECT_EQ(w, 6);
     EXPECT_EQ(h, 5);
-    PreparedUpload own = Backend::PrepareUpload(first, 6, 5);   // made ready for the device there too
+    std::vector<uint8_t> own(first.size());   // made ready for the device there
+    uint8_t allAlpha = Backend::UploadRowPreparer()(first.data(), 6 * 5, own.data());
     ASSERT_NE(prepared.pixels, nullptr);
-    EXPECT_EQ(std::memcmp(prepared.pixels.get(), own.pixels.get(), 6 * 5 * 4), 0);
-    EXPECT_EQ(prepared.opaque, own.opaque);
-    EXPECT_FALSE(PicturePrefetch::Take(art + "/first.png", rgba, w, h, prepared));     // handed over once
-    EXPECT_FALSE(PicturePrefetch::Take(art + "/unnamed.png", rgba, w, h, prepared));   // not the scene's
+    EXPECT_EQ(std::memcmp(prepared.pixels.get(), own.data(), own.size()), 0);
+    EXPECT_EQ(prepared.opaque, allAlpha == 255);
+    EXPECT_FALSE(PicturePrefetch::Take(art + "/first.png", prepared, w, h));     // handed over once
+    EXPECT_FALSE(PicturePrefetch::Take(art + "/unnamed.png", prepared, w, h));   // not the scene's
 
     Texture2D* second = Resources::Load<Texture2D>("Art/second");   // through the texture's first use
     ASSERT_NE(second, nullptr);
@@ -161,10 +160,11 @@ TEST_F(RenderResourcesTest, TheFirstScenesPicturesAreDecodedAheadWithTheSamePixe
     // A plain name with dots in it is the texture's file too.
     std::string third = Resources::FileOf(typeid(Texture2D), "Art/third..v2");
     ASSERT_EQ(third, art + "/third..v2.png");
-    ASSERT_TRUE(PicturePrefetch::Take(third, rgba, w, h, prepared));
-    EXPECT_EQ(rgba, PngCodec::Decode(third, w, h));
+    ASSERT_TRUE(PicturePrefetch::Take(third, prepared, w, h));
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(h, 3);
     PicturePrefetch::Finish();
-    EXPECT_FALSE(PicturePrefetch::Take(art + "/second.png", rgba, w, h, prepared));
+    EXPECT_FALSE(PicturePrefetch::Take(art + "/second.png", prepared, w, h));
 }
 
 // The scene the prefetch read is handed on once, to be built without being

@@ -21,9 +21,7 @@ std::unique_ptr<RenderDevice> Backend::MakeMemoryRenderDevice(int width, int hei
     return SdlRenderDevice::CreateSoftware(width, height);
 }
 
-PreparedUpload Backend::PrepareUpload(const std::vector<uint8_t>& rgba, int width, int height, MallocBytes into) {
-    return SdlRenderDevice::PrepareUpload(rgba, width, height, std::move(into));
-}
+PrepareUploadRow Backend::UploadRowPreparer() { return SdlRenderDevice::PrepareRow; }
 
 std::unique_ptr<WindowDevice> Backend::MakeWindowDevice() { return std::make_unique<SdlWindow>(); }
 

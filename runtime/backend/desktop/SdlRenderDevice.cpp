@@ -2,7 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -212,25 +214,30 @@ private:
 };
 }  // namespace
 
-PreparedUpload SdlRenderDevice::PrepareUpload(const std::vector<uint8_t>& rgba, int width, int height,
-                                              MallocBytes into) {
+PreparedUpload SdlRenderDevice::PrepareUpload(const std::vector<uint8_t>& rgba, int width, int height) {
     size_t count = (size_t)width * height;
     PreparedUpload ready;
     if (width <= 0 || height <= 0 || rgba.size() < count * 4) return ready;
-    // Memory already written (the decoder's) costs no page faults, a few
-    // milliseconds for a full-screen picture. Every pixel is written: no need
-    // to clear new memory first.
-    ready.pixels = into ? std::move(into) : MallocBytes(static_cast<uint8_t*>(std::malloc(count * 4)));
-    if (!ready.pixels) return ready;
-    auto* out = reinterpret_cast<uint32_t*>(ready.pixels.get());
-    const uint8_t* in = rgba.data();
-    uint8_t allAlpha = 255;
-    for (size_t i = 0; i < count; ++i, in += 4) {
-        out[i] = (uint32_t)in[3] << 24 | (uint32_t)in[0] << 16 | (uint32_t)in[1] << 8 | in[2];
-        allAlpha &= in[3];
-    }
-    ready.opaque = allAlpha == 255;
+    // Every pixel is written: no need to clear new memory first.
+    ready.pixels = MallocBytes(static_cast<uint8_t*>(std::malloc(count * 4)));
+    if (ready.pixels) ready.opaque = PrepareRow(rgba.data(), count, ready.pixels.get()) == 255;
     return ready;
+}
+
+// ARGB8888 on a little-endian machine is B, G, R, A in memory: each pixel's
+// red and blue change places. A whole pixel at a time, so the compiler can do
+// several at once.
+static_assert(std::endian::native == std::endian::little);
+uint8_t SdlRenderDevice::PrepareRow(const uint8_t* rgba, size_t count, uint8_t* out) {
+    uint32_t allAlpha = 0xff000000u;
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t p;
+        std::memcpy(&p, rgba + i * 4, 4);
+        allAlpha &= p;
+        p = (p & 0xff00ff00u) | (p >> 16 & 0xffu) | (p & 0xffu) << 16;
+        std::memcpy(out + i * 4, &p, 4);
+    }
+    return (uint8_t)(allAlpha >> 24);
 }
 
 std::unique_ptr<RenderDevice> SdlRenderDevice::CreateSoftware(int width, int height) {

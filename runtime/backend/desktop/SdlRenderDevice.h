@@ -3,10 +3,11 @@
 //   SdlRenderDevice::CreateSoftware(w, h)    draws into memory: headless runs, tests, benchmarks
 //   SdlRenderDevice::CreateForWindow(r)      draws with the window's SDL_Renderer (passed untyped,
 //                                            so this header stays free of SDL)
-//   SdlRenderDevice::PrepareUpload(rgba, w, h[, into])   the pixels as its textures hold them
-//                                            (ARGB8888) and whether all are opaque; safe on any
-//                                            thread. Written into `into` when given (w * h * 4
-//                                            bytes, e.g. the decoder's own), else into new memory
+//   SdlRenderDevice::PrepareUpload(rgba, w, h)   the pixels as its textures hold them (ARGB8888)
+//                                            and whether all are opaque, in new memory
+//   SdlRenderDevice::PrepareRow(rgba, n, out)    the same for n pixels written to `out` (which
+//                                            may be `rgba`); the AND of their alphas. Both are
+//                                            safe on any thread
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -17,6 +18,6 @@ class SdlRenderDevice {
 public:
     static std::unique_ptr<RenderDevice> CreateSoftware(int width, int height);
     static std::unique_ptr<RenderDevice> CreateForWindow(void* sdlRenderer);
-    static PreparedUpload PrepareUpload(const std::vector<uint8_t>& rgba, int width, int height,
-                                        MallocBytes into = nullptr);
+    static PreparedUpload PrepareUpload(const std::vector<uint8_t>& rgba, int width, int height);
+    static uint8_t PrepareRow(const uint8_t* rgba, size_t count, uint8_t* out);
 };

@@ -44,10 +44,10 @@ bool Backends::Install(bool headless, const std::string& dataDir, const HouseAds
     // once the UI has seen them, so their own close buttons still work.
     if (headless) Platform::InstallScripted();
     else Platform::InstallDesktop(dataDir, houseAds);
-    // The desktop's font rasterizer loads its library (and SDL with it) on a
+    // Headless, the font rasterizer loads its library (and SDL with it) on a
     // thread from the moment it is made, while the preferences and the scene
     // load. Made last: a thread started meanwhile (the platform's) waits for
-    // that loading, and the window's opening would wait for SDL.
+    // that loading. A window has opened the library already.
     FontRasterizer::Get();
     return true;
 }

@@ -6,17 +6,23 @@
 #include "runtime/core/Log.h"
 
 SdlTtfFontRasterizer::SdlTtfFontRasterizer() {
+    if (TtfLibrary::OpenedAhead()) return;   // started at the first font, on its thread
     loading = std::async(std::launch::async, [] {
-        Loading done;
-        done.ttf = TtfLibrary::Get(&done.error);
-        if (!done.ttf) return done;   // SDL may be missing too: it is not called
-        if (done.ttf->Init() != 0) {
-            done.error = SDL_GetError();   // this thread's
-            done.ttf = nullptr;
-        }
-        SDL_TLSCleanup();   // frees this thread's error text
+        Loading done = Start();
+        if (TtfLibrary::Get(nullptr)) SDL_TLSCleanup();   // frees this thread's error text (SDL is there)
         return done;
     });
+}
+
+SdlTtfFontRasterizer::Loading SdlTtfFontRasterizer::Start() {
+    Loading done;
+    done.ttf = TtfLibrary::Get(&done.error);
+    if (!done.ttf) return done;   // SDL may be missing too: it is not called
+    if (done.ttf->Init() != 0) {
+        done.error = SDL_GetError();   // this thread's
+        done.ttf = nullptr;
+    }
+    return done;
 }
 
 SdlTtfFontRasterizer::~SdlTtfFontRasterizer() {
@@ -24,8 +30,9 @@ SdlTtfFontRasterizer::~SdlTtfFontRasterizer() {
 }
 
 const TtfLibrary* SdlTtfFontRasterizer::Ttf() {
-    if (loading.valid()) {
-        Loading done = loading.get();
+    if (!started) {
+        started = true;
+        Loading done = loading.valid() ? loading.get() : Start();
         ttf = done.ttf;
         if (!ttf) Debug::LogError("fonts: " + done.error);
     }

@@ -3,8 +3,10 @@
 // glyphs, their alpha as coverage). Frees every font it opened when it goes.
 // SDL_ttf and its libraries are loaded on a thread of its own from the moment
 // it is made (TtfLibrary), so the start goes on meanwhile; the first font
-// waits for them. Without the library no font opens (logged once) and text
-// is not drawn, as with a font file that cannot be read.
+// waits for them. A window has opened them already (TtfLibrary::OpenAhead):
+// then no thread is started and the first font starts SDL_ttf. Without the
+// library no font opens (logged once) and text is not drawn, as with a font
+// file that cannot be read.
 #include <future>
 #include <string>
 #include <vector>
@@ -30,9 +32,11 @@ private:
         const TtfLibrary* ttf = nullptr;
         std::string error;
     };
+    static Loading Start();   // the library's table, SDL_ttf started
     const TtfLibrary* Ttf();   // waits for the loading thread; null once it failed
 
-    std::future<Loading> loading;
+    std::future<Loading> loading;   // none when the library was opened ahead
+    bool started = false;
     const TtfLibrary* ttf = nullptr;
     std::vector<Font> loaded;
 };

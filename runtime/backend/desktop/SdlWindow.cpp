@@ -9,6 +9,7 @@
 
 #include "runtime/backend/desktop/MemoryPrefault.h"
 #include "runtime/backend/desktop/SdlRenderDevice.h"
+#include "runtime/backend/desktop/TtfLibrary.h"
 #include "runtime/core/Application.h"
 #include "runtime/core/Log.h"
 #include "runtime/input/Input.h"
@@ -200,6 +201,12 @@ bool DrawsInSoftware() {
 
 bool SdlWindow::Open(const std::string& title, int width, int height) {
     if (S().window) return true;
+    // The first frame's text needs the fonts' library (SDL_ttf, which brings
+    // SDL itself, FreeType, HarfBuzz and glib): opened here, while no other
+    // thread exists, it takes about two milliseconds. On a thread beside the
+    // pictures' decoding it took 4-14 (its mappings wait for theirs), and
+    // every thread started meanwhile waited for the loader with it.
+    TtfLibrary::OpenAhead();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Debug::LogError(std::string("window: ") + SDL_GetError());
         return false;

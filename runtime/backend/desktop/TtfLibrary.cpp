@@ -1,6 +1,12 @@
 #include "runtime/backend/desktop/TtfLibrary.h"
 
+#include <atomic>
+
 #include "runtime/backend/desktop/SharedLibrary.h"
+
+namespace {
+std::atomic<bool> openedAhead{false};
+}
 
 const TtfLibrary* TtfLibrary::Get(std::string* error) {
     auto fill = [](SharedLibrary& library, TtfLibrary& ttf) {
@@ -10,3 +16,10 @@ const TtfLibrary* TtfLibrary::Get(std::string* error) {
     };
     return SharedLibrary::Get<TtfLibrary>("libSDL2_ttf-2.0.so.0", "SDL_ttf", error, fill);
 }
+
+void TtfLibrary::OpenAhead() {
+    Get(nullptr);
+    openedAhead = true;
+}
+
+bool TtfLibrary::OpenedAhead() { return openedAhead; }

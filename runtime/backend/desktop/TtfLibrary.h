@@ -1,8 +1,11 @@
 #pragma once
 // TtfLibrary: the functions of SDL_ttf the fonts use, from the library opened
-// while the program runs rather than linked (SdlTtfFontRasterizer loads it on
-// a thread of its own while the start goes on).
-//   TtfLibrary::Get(&error)   the table; null with the reason when the library or a function is missing
+// while the program runs rather than linked. A window opens it before its
+// display's setup (OpenAhead); elsewhere SdlTtfFontRasterizer loads it on a
+// thread of its own while the start goes on.
+//   TtfLibrary::Get(&error)    the table; null with the reason when the library or a function is missing
+//   TtfLibrary::OpenAhead()    opens it now, on this thread (a failure is told by Get, when asked)
+//   TtfLibrary::OpenedAhead()  whether that happened, so the fonts need no thread to load it
 // TTF_GetError is SDL_GetError, which stays linked.
 #include <string>
 
@@ -17,4 +20,6 @@ struct TtfLibrary {
 #undef BLOCKPUZZLE_TTF_FIELD
 
     static const TtfLibrary* Get(std::string* error);
+    static void OpenAhead();
+    static bool OpenedAhead();
 };

@@ -1,7 +1,10 @@
 #include "runtime/render/PngCodec.h"
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+
+#include "runtime/render/PngRowReader.h"
 
 // The image libraries are compiled here with static linkage, so another
 // part of the program that compiles its own copy cannot clash with ours.
@@ -40,8 +43,32 @@ std::vector<uint8_t> PngCodec::Decode(const std::string& file, int& width, int& 
     return out;
 }
 
+namespace {
+std::vector<uint8_t> ReadWholeFile(const std::string& file) {
+    std::vector<uint8_t> bytes;
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return bytes;
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        long length = std::ftell(f);
+        if (length > 0 && std::fseek(f, 0, SEEK_SET) == 0) {
+            bytes.resize((size_t)length);
+            bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+        }
+    }
+    std::fclose(f);
+    return bytes;
+}
+}  // namespace
+
 bool PngCodec::DecodeRows(const std::string& file, int& width, int& height, const RowSink& row) {
     width = height = 0;
+    if (PngRowReader::Available()) {
+        std::vector<uint8_t> png = ReadWholeFile(file);
+        PngRowReader reader(png.data(), png.size());
+        width = reader.width(), height = reader.height();
+        if (reader.Takes() && reader.ReadRows(row)) return true;
+    }
+    // Anything else, or a file the reader gave up on: stb decodes it or says it cannot.
     int channels = 0;
     stbi_uc* data = stbi_load(file.c_str(), &width, &height, &channels, 4);
     if (!data) {

@@ -4,13 +4,17 @@
 //   PngCodec::DecodeRows(file, w, h, row)   the same pixels a row at a time, for a caller that
 //                                       keeps them in another form: row(y, rgba) for each y
 //                                       from the top, w and h set before the first; false
-//                                       (and w = h = 0) as Decode.
+//                                       (and w = h = 0) as Decode. The rows start over from
+//                                       the top when a file turns out to need stb after all
 //   PngCodec::ReadSize(file, w, h)      the picture's size from its header alone; false as Decode
 //   PngCodec::Encode(rgba, w, h)        PNG bytes
 //   PngCodec::WriteFile(file, rgba, w, h)   false when the file cannot be written
 //   PngCodec::EncodeRgb / WriteRgbFile      the same without the alpha channel (8-bit RGB),
 //                                           for pictures that must be opaque (store listings)
-// Plain C image code with no platform part, so a browser build keeps it.
+// The common PNGs are read with zlib a few rows at a time (PngRowReader), any
+// other and every file that reader gives up on by stb, so the pixels and the
+// failures are stb's either way. Plain C image code with no platform part: a
+// browser build, which has no zlib, keeps it and uses stb for all.
 #include <cstdint>
 #include <functional>
 #include <string>

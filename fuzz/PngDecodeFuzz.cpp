@@ -1,0 +1,37 @@
+// libFuzzer target over the decoding of PNG files.
+//
+// Each input is a file's bytes. The zlib row reader, which decodes the
+// pictures the game ships, may give up on any of them (stb then decides), but
+// whatever it reads through to the end must be exactly what stb decodes from
+// the same bytes: the same size and the same pixels, row by row from the top.
+// Neither may crash or read outside the bytes.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "runtime/render/PngRowReader.h"
+#include "tests/render/StbReference.h"
+
+namespace {
+// Larger pictures only cost both decoders memory and time per input.
+constexpr uint64_t kMostPixels = 1u << 20;
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    PngRowReader reader(data, size);
+    if (!reader.Takes() || (uint64_t)reader.width() * reader.height() > kMostPixels) return 0;
+    std::vector<uint8_t> rgba;
+    int next = 0;
+    bool inOrder = true;
+    bool read = reader.ReadRows([&](int y, const uint8_t* row) {
+        inOrder = inOrder && y == next++;
+        rgba.insert(rgba.end(), row, row + (size_t)reader.width() * 4);
+    });
+    if (!read) return 0;
+    StbDecoded stb = StbReference::Decode(data, size);
+    if (!inOrder || next != reader.height() || stb.width != reader.width() || stb.height != reader.height() ||
+        stb.rgba != rgba)
+        std::abort();
+    return 0;
+}

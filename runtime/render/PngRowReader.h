@@ -1,0 +1,39 @@
+#pragma once
+// PngRowReader: a PNG of the kind the game ships (8 bits a channel, RGB or
+// RGBA, not interlaced, no palette or colour key) inflated with zlib and
+// unfiltered a few rows at a time, each row handed on as RGBA8 at once: a
+// picture needs no scratch memory its own size, and the caller writes its
+// pixels straight into whatever form it keeps them in.
+//   PngRowReader::Available()         this build has zlib (the browser's does not)
+//   PngRowReader reader(png, size)    the file's bytes, kept by the caller; reads the header
+//   reader.Takes()                    the file is of that kind
+//   reader.width() / height()
+//   reader.ReadRows(row)              row(y, rgba) for each row from the top; true when the
+//                                     whole picture was read and every part of the file
+//                                     it looked at checked out
+// It answers only for files it read through without a doubt. What it does not
+// take, or gives up on (a damaged file, a zlib check stb does not make), is
+// stb's to decode or refuse (PngCodec), so a caller never gets a result stb
+// would not give: the same pixels, or the same failure.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+class PngRowReader {
+public:
+    using Row = std::function<void(int y, const uint8_t* rgba)>;
+
+    static bool Available();
+    PngRowReader(const uint8_t* png, size_t size);
+    bool Takes() const { return takes; }
+    int width() const { return w; }
+    int height() const { return h; }
+    bool ReadRows(const Row& row) const;
+
+private:
+    const uint8_t* png;
+    size_t size;
+    bool takes = false;
+    int w = 0, h = 0;
+    int channels = 0;   // 3 or 4
+};

@@ -1,0 +1,179 @@
+// The zlib row reader against stb, which decoded every picture before it: the
+// same pixels for every picture the game ships and for generated ones of every
+// filter, width and channel count, and for damaged files the same answer as
+// stb's (the reader gives up on them and stb decides).
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include "runtime/backend/desktop/SdlRenderDevice.h"
+#include "runtime/render/PngCodec.h"
+#include "runtime/render/PngRowReader.h"
+#include "tests/render/PngSamples.h"
+#include "tests/render/StbReference.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Rows {
+    bool read = false;
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+Rows ReadWithReader(const std::vector<uint8_t>& png) {
+    Rows out;
+    PngRowReader reader(png.data(), png.size());
+    if (!reader.Takes()) return out;
+    out.width = reader.width(), out.height = reader.height();
+    int next = 0;
+    bool inOrder = true;
+    out.read = reader.ReadRows([&](int y, const uint8_t* rgba) {
+        inOrder = inOrder && y == next++;
+        out.rgba.insert(out.rgba.end(), rgba, rgba + (size_t)out.width * 4);
+    });
+    EXPECT_TRUE(!out.read || (inOrder && next == out.height));
+    return out;
+}
+
+class PngFile {
+public:
+    explicit PngFile(const std::vector<uint8_t>& bytes)
+        : path(fs::temp_directory_path() / ("blockpuzzle_png_" + std::to_string(::getpid()) + ".png")) {
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), (std::streamsize)bytes.size());
+    }
+    ~PngFile() { fs::remove(path); }
+    std::string name() const { return path.string(); }
+
+private:
+    fs::path path;
+};
+
+// What a caller of PngCodec gets for these bytes equals what stb alone gave.
+void ExpectStbsAnswer(const std::vector<uint8_t>& png, const std::string& what) {
+    StbDecoded stb = StbReference::Decode(png);
+    PngFile file(png);
+    int w = -1, h = -1;
+    std::vector<uint8_t> pixels = PngCodec::Decode(file.name(), w, h);
+    EXPECT_EQ(pixels, stb.rgba) << what;
+    EXPECT_EQ(w, stb.width) << what;
+    EXPECT_EQ(h, stb.height) << what;
+    Rows reader = ReadWithReader(png);
+    if (reader.read) {   // the reader only answers where stb says the same
+        EXPECT_FALSE(stb.rgba.empty()) << what;
+        EXPECT_EQ(reader.rgba, stb.rgba) << what;
+    }
+}
+}  // namespace
+
+TEST(PngRowReader, EveryPictureTheGameShipsReadsAsStbReadsIt) {
+    int pictures = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(BLOCKPUZZLE_DEFAULT_ASSETS_DIR)) {
+        if (entry.path().extension() != ".png") continue;
+        ++pictures;
+        std::vector<uint8_t> png = PngSamples::ReadFile(entry.path().string());
+        StbDecoded stb = StbReference::Decode(png);
+        ASSERT_FALSE(stb.rgba.empty()) << entry.path();
+        Rows reader = ReadWithReader(png);
+        ASSERT_TRUE(reader.read) << entry.path() << ": every shipped picture is the reader's kind";
+        EXPECT_EQ(reader.width, stb.width) << entry.path();
+        EXPECT_EQ(reader.height, stb.height) << entry.path();
+        EXPECT_TRUE(reader.rgba == stb.rgba) << entry.path();
+        // The window's copy, written row by row, is the whole picture's conversion.
+        std::vector<uint8_t> rowByRow(stb.rgba.size());
+        PngCodec::DecodeRows(entry.path().string(), reader.width, reader.height, [&](int y, const uint8_t* rgba) {
+            size_t stride = (size_t)reader.width * 4;
+            SdlRenderDevice::PrepareRow(rgba, reader.width, rowByRow.data() + stride * y);
+        });
+        PreparedUpload whole = SdlRenderDevice::PrepareUpload(stb.rgba, stb.width, stb.height);
+        ASSERT_NE(whole.pixels, nullptr);
+        EXPECT_EQ(std::memcmp(rowByRow.data(), whole.pixels.get(), rowByRow.size()), 0) << entry.path();
+    }
+    EXPECT_GT(pictures, 40);
+}
+
+TEST(PngRowReader, GeneratedPicturesOfEveryFilterWidthAndKindReadAsStbReadsThem) {
+    int cases = 0;
+    for (int channels : {3, 4})
+        for (int width : {1, 2, 3, 7, 33, 250})
+            for (int height : {1, 4, 9})
+                for (int filter : {0, 1, 2, 3, 4, PngSamples::kEveryFilter})
+                    for (bool smooth : {false, true}) {
+                        PngSamples::Picture p = PngSamples::Make(width, height, channels, smooth, 7u * width + height);
+                        PngSamples::Options o;
+                        o.filter = filter;
+                        std::vector<uint8_t> png = PngSamples::Encode(p, o);
+                        std::string what = std::to_string(width) + "x" + std::to_string(height) + "x" +
+                                           std::to_string(channels) + " filter " + std::to_string(filter) +
+                                           (smooth ? " smooth" : " noise");
+                        Rows reader = ReadWithReader(png);
+                        ASSERT_TRUE(reader.read) << what;
+                        EXPECT_EQ(reader.rgba, StbReference::Decode(png).rgba) << what;
+                        EXPECT_EQ(reader.rgba, p.Rgba()) << what;
+                        ++cases;
+                    }
+    // How the data is cut into chunks and compressed changes nothing.
+    PngSamples::Picture p = PngSamples::Make(61, 23, 4, true, 3);
+    for (size_t chunk : {1, 7, 100000})
+        for (int level : {0, 1, 9})
+            for (bool textBetween : {false, true}) {
+                PngSamples::Options o;
+                o.filter = PngSamples::kEveryFilter;
+                o.idatChunk = chunk;
+                o.level = level;
+                o.textBetweenData = textBetween;
+                std::vector<uint8_t> png = PngSamples::Encode(p, o);
+                Rows reader = ReadWithReader(png);
+                ASSERT_TRUE(reader.read) << chunk << " " << level;
+                EXPECT_EQ(reader.rgba, p.Rgba()) << chunk << " " << level;
+                ExpectStbsAnswer(png, "chunks of " + std::to_string(chunk));
+                ++cases;
+            }
+    EXPECT_EQ(cases, 2 * 6 * 3 * 6 * 2 + 18);
+}
+
+// Damage of every kind, and truncation at every length: the caller gets stb's
+// answer, pixels or failure, and the reader never answers otherwise.
+TEST(PngRowReader, ADamagedFileGetsStbsAnswer) {
+    PngSamples::Picture p = PngSamples::Make(13, 6, 4, true, 11);
+    PngSamples::Options o;
+    o.filter = PngSamples::kEveryFilter;
+    o.idatChunk = 40;
+    const std::vector<uint8_t> good = PngSamples::Encode(p, o);
+    for (size_t length = 0; length < good.size(); ++length)
+        ExpectStbsAnswer(std::vector<uint8_t>(good.begin(), good.begin() + length), "cut at " + std::to_string(length));
+    std::mt19937 random(5);
+    for (size_t at = 0; at < good.size(); ++at)
+        for (int k = 0; k < 3; ++k) {
+            std::vector<uint8_t> bad = good;
+            bad[at] ^= (uint8_t)(1u << (random() % 8));
+            ExpectStbsAnswer(bad, "bit flipped at " + std::to_string(at));
+        }
+    struct Case { const char* what; PngSamples::Options options; };
+    std::vector<Case> cases(11, Case{"", o});
+    cases[0].what = "a filter PNG does not have", cases[0].options.badFilterAtRow = 3;
+    cases[1].what = "a row short", cases[1].options.rowsStored = p.height - 1;
+    cases[2].what = "a row too many", cases[2].options.rowsStored = p.height + 1;
+    cases[3].what = "no end chunk", cases[3].options.end = false;
+    cases[4].what = "a wrong zlib checksum", cases[4].options.badAdler = true;
+    cases[5].what = "wrong chunk checksums", cases[5].options.badCrc = true;
+    cases[6].what = "a suggested palette", cases[6].options.palette = true;
+    cases[7].what = "bytes after the zlib stream", cases[7].options.trailing = true;
+    cases[8].what = "an unknown critical chunk", cases[8].options.unknownCritical = true;
+    cases[9].what = "wider than stb takes", cases[9].options.claimedWidth = (1u << 24) + 1;
+    cases[10].what = "more pixels than stb takes", cases[10].options.claimedWidth = 16385,
+    cases[10].options.claimedHeight = 16384;
+    for (const Case& c : cases) ExpectStbsAnswer(PngSamples::Encode(p, c.options), c.what);
+    PngSamples::Picture rgb = PngSamples::Make(13, 6, 3, true, 12);
+    PngSamples::Options keyed = o;
+    keyed.colourKey = true;
+    ExpectStbsAnswer(PngSamples::Encode(rgb, keyed), "an RGB picture with a colour key");
+    EXPECT_FALSE(ReadWithReader(PngSamples::Encode(rgb, keyed)).read) << "stb's to decode";
+}

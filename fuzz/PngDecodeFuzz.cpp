@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "runtime/render/PngCodec.h"
 #include "runtime/render/PngRowReader.h"
-#include "tests/render/StbReference.h"
 
 namespace {
 // Larger pictures only cost both decoders memory and time per input.
@@ -29,9 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         rgba.insert(rgba.end(), row, row + (size_t)reader.width() * 4);
     });
     if (!read) return 0;
-    StbDecoded stb = StbReference::Decode(data, size);
-    if (!inOrder || next != reader.height() || stb.width != reader.width() || stb.height != reader.height() ||
-        stb.rgba != rgba)
+    int stbWidth = 0, stbHeight = 0;
+    std::vector<uint8_t> stb = PngCodec::DecodeWithStb(data, size, stbWidth, stbHeight);
+    if (!inOrder || next != reader.height() || stbWidth != reader.width() || stbHeight != reader.height() ||
+        stb != rgba)
         std::abort();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "runtime/render/PngCodec.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -62,22 +63,27 @@ std::vector<uint8_t> ReadWholeFile(const std::string& file) {
 
 bool PngCodec::DecodeRows(const std::string& file, int& width, int& height, const RowSink& row) {
     width = height = 0;
-    if (PngRowReader::Available()) {
-        std::vector<uint8_t> png = ReadWholeFile(file);
-        PngRowReader reader(png.data(), png.size());
-        width = reader.width(), height = reader.height();
-        if (reader.Takes() && reader.ReadRows(row)) return true;
-    }
+    std::vector<uint8_t> png = ReadWholeFile(file);
+    PngRowReader reader(png.data(), png.size());
+    width = reader.width(), height = reader.height();
+    if (reader.Takes() && reader.ReadRows(row)) return true;
     // Anything else, or a file the reader gave up on: stb decodes it or says it cannot.
+    std::vector<uint8_t> rgba = DecodeWithStb(png.data(), png.size(), width, height);
+    for (int y = 0; y < height; ++y) row(y, rgba.data() + (size_t)y * width * 4);
+    return !rgba.empty();
+}
+
+std::vector<uint8_t> PngCodec::DecodeWithStb(const uint8_t* png, size_t size, int& width, int& height) {
     int channels = 0;
-    stbi_uc* data = stbi_load(file.c_str(), &width, &height, &channels, 4);
+    width = height = 0;
+    stbi_uc* data = size <= INT_MAX ? stbi_load_from_memory(png, (int)size, &width, &height, &channels, 4) : nullptr;
     if (!data) {
         width = height = 0;
-        return false;
+        return {};
     }
-    for (int y = 0; y < height; ++y) row(y, data + (size_t)y * width * 4);
+    std::vector<uint8_t> out(data, data + (size_t)width * height * 4);
     stbi_image_free(data);
-    return true;
+    return out;
 }
 
 bool PngCodec::ReadSize(const std::string& file, int& width, int& height) {

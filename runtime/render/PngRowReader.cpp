@@ -27,7 +27,10 @@ constexpr uint32_t kLargestSide = 1u << 24;
 }  // namespace
 
 PngRowReader::PngRowReader(const uint8_t* bytes, size_t length) : png(bytes), size(length) {
-    if (!Available() || size < kFirstChunk || std::memcmp(png, kSignature, 8) != 0) return;
+#ifndef BLOCKPUZZLE_ZLIB
+    return;   // stb decodes everything
+#endif
+    if (size < kFirstChunk || std::memcmp(png, kSignature, 8) != 0) return;
     const uint8_t* ihdr = png + 8;
     if (Be32(ihdr) != 13 || Be32(ihdr + 4) != Type("IHDR")) return;
     uint32_t width = Be32(ihdr + 8), height = Be32(ihdr + 12);
@@ -41,8 +44,6 @@ PngRowReader::PngRowReader(const uint8_t* bytes, size_t length) : png(bytes), si
 }
 
 #ifdef BLOCKPUZZLE_ZLIB
-
-bool PngRowReader::Available() { return true; }
 
 namespace {
 // Rows inflated at a time: enough that zlib's fast loop runs almost
@@ -174,7 +175,6 @@ bool PngRowReader::ReadRows(const Row& row) const {
 
 #else
 
-bool PngRowReader::Available() { return false; }
 bool PngRowReader::ReadRows(const Row&) const { return false; }
 
 #endif

@@ -4,9 +4,9 @@
 // unfiltered a few rows at a time, each row handed on as RGBA8 at once: a
 // picture needs no scratch memory its own size, and the caller writes its
 // pixels straight into whatever form it keeps them in.
-//   PngRowReader::Available()         this build has zlib (the browser's does not)
 //   PngRowReader reader(png, size)    the file's bytes, kept by the caller; reads the header
-//   reader.Takes()                    the file is of that kind
+//   reader.Takes()                    the file is of that kind (never in the browser's build,
+//                                     which has no zlib)
 //   reader.width() / height()
 //   reader.ReadRows(row)              row(y, rgba) for each row from the top; true when the
 //                                     whole picture was read and every part of the file
@@ -23,7 +23,6 @@ class PngRowReader {
 public:
     using Row = std::function<void(int y, const uint8_t* rgba)>;
 
-    static bool Available();
     PngRowReader(const uint8_t* png, size_t size);
     bool Takes() const { return takes; }
     int width() const { return w; }

@@ -17,11 +17,21 @@
 #include "runtime/render/PngCodec.h"
 #include "runtime/render/PngRowReader.h"
 #include "tests/render/PngSamples.h"
-#include "tests/render/StbReference.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+struct StbDecoded {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+StbDecoded Stb(const std::vector<uint8_t>& png) {
+    StbDecoded out;
+    out.rgba = PngCodec::DecodeWithStb(png.data(), png.size(), out.width, out.height);
+    return out;
+}
+
 struct Rows {
     bool read = false;
     int width = 0, height = 0;
@@ -58,7 +68,7 @@ private:
 
 // What a caller of PngCodec gets for these bytes equals what stb alone gave.
 void ExpectStbsAnswer(const std::vector<uint8_t>& png, const std::string& what) {
-    StbDecoded stb = StbReference::Decode(png);
+    StbDecoded stb = Stb(png);
     PngFile file(png);
     int w = -1, h = -1;
     std::vector<uint8_t> pixels = PngCodec::Decode(file.name(), w, h);
@@ -79,7 +89,7 @@ TEST(PngRowReader, EveryPictureTheGameShipsReadsAsStbReadsIt) {
         if (entry.path().extension() != ".png") continue;
         ++pictures;
         std::vector<uint8_t> png = PngSamples::ReadFile(entry.path().string());
-        StbDecoded stb = StbReference::Decode(png);
+        StbDecoded stb = Stb(png);
         ASSERT_FALSE(stb.rgba.empty()) << entry.path();
         Rows reader = ReadWithReader(png);
         ASSERT_TRUE(reader.read) << entry.path() << ": every shipped picture is the reader's kind";
@@ -115,7 +125,7 @@ TEST(PngRowReader, GeneratedPicturesOfEveryFilterWidthAndKindReadAsStbReadsThem)
                                            (smooth ? " smooth" : " noise");
                         Rows reader = ReadWithReader(png);
                         ASSERT_TRUE(reader.read) << what;
-                        EXPECT_EQ(reader.rgba, StbReference::Decode(png).rgba) << what;
+                        EXPECT_EQ(reader.rgba, Stb(png).rgba) << what;
                         EXPECT_EQ(reader.rgba, p.Rgba()) << what;
                         ++cases;
                     }

@@ -1,6 +1,7 @@
 #include "runtime/render/PicturePrefetch.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -31,6 +32,7 @@ struct Decoded {
 struct State {
     std::mutex lock;
     std::condition_variable changed;
+    std::atomic<int> decoded{0};               // pictures done so far, for a caller spinning on one
     std::string sceneFile;                     // the prefetched scene, until its scene is taken
     bool listed = false;                       // the scene was read and its pictures queued
     nlohmann::json scene;
@@ -87,6 +89,7 @@ void DecodeQueued(std::unique_lock<std::mutex>& hold) {
         hold.lock();
         auto found = S().pictures.find(file);
         if (found != S().pictures.end()) found->second = std::move(d);
+        S().decoded.fetch_add(1, std::memory_order_release);
         S().changed.notify_all();
     }
 }
@@ -159,7 +162,16 @@ bool PicturePrefetch::Take(const std::string& file, PreparedUpload& prepared, in
         S().pictures.erase(found);
         return false;
     }
-    S().changed.wait(hold, [&] { return found->second.done; });
+    // The first frame waits here for a picture still being decoded (the
+    // background). It spins instead of sleeping: it has nothing else to do,
+    // and on a busy machine a sleeping thread is woken milliseconds after the
+    // picture is done.
+    while (!found->second.done) {
+        int seen = S().decoded.load(std::memory_order_acquire);
+        hold.unlock();
+        while (S().decoded.load(std::memory_order_acquire) == seen) std::this_thread::yield();
+        hold.lock();
+    }
     Decoded d = std::move(found->second);
     S().pictures.erase(found);
     if (!d.prepared.pixels) return false;   // its own decoding says what is wrong with the file

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -248,19 +247,21 @@ int Program::Main(int argc, char** argv) {
     // rest installs. Not before: the display's setup is quickest in a program
     // that has never started a thread (Backends::Install says why).
     const std::string prefsFile = replay && o.prefsFile.empty() ? ":memory:" : PrefsFileFor(o);
-    std::future<bool> prefsOpening;
+    bool prefsOpenedAhead = false;
     auto besideTheWindow = [&] {
         PicturePrefetch::StartForScene(SceneManager::FileOf(firstScene));
-        prefsOpening = std::async(std::launch::async, PlayerPrefs::Open, prefsFile);
+        PlayerPrefs::OpenAhead(prefsFile);
+        prefsOpenedAhead = true;
     };
     if (!Backends::Install(o.headless, Application::persistentDataPath(), HouseAdsFor(o), besideTheWindow, error)) {
         PicturePrefetch::Finish();
-        if (prefsOpening.valid()) prefsOpening.get(), PlayerPrefs::Close();
+        if (prefsOpenedAhead) PlayerPrefs::Close();
         return Fail(error, Backends::WindowMissing(o.headless) ? kExitNoDisplay : kExitFault);
     }
     StateDump::SetServicesSource([] { return Platform::ServicesAsJson(); });
-    if (prefsOpening.valid()) prefsOpening.get();
-    else PlayerPrefs::Open(prefsFile);
+    // Opened ahead, the file is waited for by the first call that needs it: the
+    // splash reads no preference, so its first frame is made meanwhile.
+    if (!prefsOpenedAhead) PlayerPrefs::Open(prefsFile);
     if (replay) {
         replay->RestorePrefs();
         NativeDialogs::AnswerAhead(replay->DialogAnswers());

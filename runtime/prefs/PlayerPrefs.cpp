@@ -1,9 +1,12 @@
 #include "runtime/prefs/PlayerPrefs.h"
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
+#include <future>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -55,6 +58,38 @@ std::mutex& StateMutex() {
     static std::mutex mutex;
     return mutex;
 }
+
+// A file opened on a thread of its own (OpenAhead) while the window's first
+// frame is made. Every call waits for that opening before it touches the
+// state, so nothing ever reads or writes a store the file then replaces.
+struct OpeningAhead {
+    std::mutex mutex;
+    std::future<bool> opened;
+    std::atomic<bool> pending{false};
+};
+
+OpeningAhead& Ahead() {
+    static OpeningAhead ahead;
+    return ahead;
+}
+
+void WaitForOpeningAhead() {
+    auto& ahead = Ahead();
+    if (!ahead.pending.load(std::memory_order_acquire)) return;
+    std::lock_guard lock(ahead.mutex);
+    if (ahead.opened.valid()) ahead.opened.get();
+    ahead.pending.store(false, std::memory_order_release);
+}
+
+struct OpeningWaited {
+    OpeningWaited() { WaitForOpeningAhead(); }
+};
+
+// The state, held by one caller at a time, once any opening ahead is done.
+struct HeldState : OpeningWaited {
+    std::lock_guard<std::mutex> lock{StateMutex()};
+    PrefsState& state = State();
+};
 
 void NoteStoreResult(PrefsState& s, bool ok) {
     if (ok) return;
@@ -163,8 +198,8 @@ void CloseLocked(PrefsState& s) {
 }
 
 void Write(const std::string& key, PrefValue value) {
-    std::lock_guard lock(StateMutex());
-    auto& s = State();
+    HeldState held;
+    auto& s = held.state;
     EnsureOpen(s);
     auto cached = s.cache.find(key);
     // The game stores some values every frame; an unchanged one costs no transaction.
@@ -175,8 +210,8 @@ void Write(const std::string& key, PrefValue value) {
 
 template <typename T>
 T Read(const std::string& key, const T& defaultValue) {
-    std::lock_guard lock(StateMutex());
-    auto& s = State();
+    HeldState held;
+    auto& s = held.state;
     EnsureOpen(s);
     auto cached = s.cache.find(key);
     if (cached == s.cache.end()) return defaultValue;
@@ -218,8 +253,8 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Write(key, value); }
 
 bool PlayerPrefs::HasKey(const std::string& key) {
-    std::lock_guard lock(StateMutex());
-    auto& s = State();
+    HeldState held;
+    auto& s = held.state;
     EnsureOpen(s);
     return s.cache.contains(key);
 }
@@ -227,16 +262,16 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 // Erased in the store even when not cached: a row a tool wrote with a value
 // that does not fit its kind is not cached, yet the game may clear it.
 void PlayerPrefs::DeleteKey(const std::string& key) {
-    std::lock_guard lock(StateMutex());
-    auto& s = State();
+    HeldState held;
+    auto& s = held.state;
     EnsureOpen(s);
     s.cache.erase(key);
     NoteUnsaved(s, key);
 }
 
 void PlayerPrefs::DeleteAll() {
-    std::lock_guard lock(StateMutex());
-    auto& s = State();
+    HeldState held;
+    auto& s = held.state;
     EnsureOpen(s);
     s.cache.clear();
     ForgetUnsaved(s);
@@ -244,55 +279,76 @@ void PlayerPrefs::DeleteAll() {
 }
 
 void PlayerPrefs::Save() {
-    std::lock_guard lock(StateMutex());
-    auto& s = State();
+    HeldState held;
+    auto& s = held.state;
     SaveLocked(s);
 }
 
 bool PlayerPrefs::Open(const std::string& path) {
-    std::lock_guard lock(StateMutex());
-    auto& s = State();
+    HeldState held;
+    auto& s = held.state;
     CloseLocked(s);
     return OpenLocked(s, path);
 }
 
+void PlayerPrefs::OpenAhead(const std::string& path) {
+    WaitForOpeningAhead();
+    auto& ahead = Ahead();
+    std::lock_guard lock(ahead.mutex);
+    // Pending before the thread exists: a call on another thread in between
+    // waits here for the opening instead of opening a store of its own.
+    ahead.pending.store(true, std::memory_order_release);
+    auto open = [path] {
+        std::lock_guard stateLock(StateMutex());
+        auto& s = State();
+        CloseLocked(s);
+        return OpenLocked(s, path);
+    };
+    try {
+        ahead.opened = std::async(std::launch::async, open);
+    } catch (const std::system_error&) {   // no thread to be had: open it now
+        open();
+        ahead.pending.store(false, std::memory_order_release);
+    }
+}
+
 void PlayerPrefs::Close() {
-    std::lock_guard lock(StateMutex());
-    auto& s = State();
+    HeldState held;
+    auto& s = held.state;
     CloseLocked(s);
 }
 
 // Empty until the first use or Open; ":memory:" when nothing is kept on disk.
 const std::string& PlayerPrefs::Path() {
-    std::lock_guard lock(StateMutex());
-    auto& s = State();
+    HeldState held;
+    auto& s = held.state;
     return s.path;
 }
 
 bool PlayerPrefs::SavesAreFailing() {
-    std::lock_guard lock(StateMutex());
-    auto& s = State();
+    HeldState held;
+    auto& s = held.state;
     return s.storeBehind || !s.pendingPath.empty();
 }
 
 void PlayerPrefs::AddScore(const ScoreRecord& record) {
-    std::lock_guard lock(StateMutex());
-    auto& s = State();
+    HeldState held;
+    auto& s = held.state;
     EnsureOpen(s);
     s.scores.push_back(record);
     ++s.unsavedScores;
 }
 
 std::vector<ScoreRecord> PlayerPrefs::Scores() {
-    std::lock_guard lock(StateMutex());
-    auto& s = State();
+    HeldState held;
+    auto& s = held.state;
     EnsureOpen(s);
     return s.scores;
 }
 
 nlohmann::json PlayerPrefs::AllAsJson() {
-    std::lock_guard lock(StateMutex());
-    auto& s = State();
+    HeldState held;
+    auto& s = held.state;
     EnsureOpen(s);
     // A JSON object keeps its keys sorted, so the dump lists them in byte order.
     nlohmann::json all = nlohmann::json::object();

@@ -5,6 +5,8 @@
 //   HasKey / DeleteKey / DeleteAll
 //   Save()                 commits the open transaction now
 //   Open(path) / Close()   ":memory:" keeps nothing on disk (tests)
+//   OpenAhead(path)        opens on a thread of its own and returns at once;
+//                          every other call waits for that opening first
 //   AllAsJson()            every key with its typed value, for the state dump
 //   SavesAreFailing()      true while changes wait in memory because the file
 //                          could not be written or opened (full disk, a lock)
@@ -41,6 +43,7 @@ public:
 
     static void Save();
     static bool Open(const std::string& path);
+    static void OpenAhead(const std::string& path);
     static void Close();
     static const std::string& Path();
     static nlohmann::json AllAsJson();

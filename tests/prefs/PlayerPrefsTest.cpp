@@ -15,6 +15,7 @@
 #include <functional>
 #include <limits>
 #include <regex>
+#include <thread>
 
 #include "runtime/core/Log.h"
 #include "runtime/prefs/DamagedPrefsFile.h"
@@ -389,6 +390,34 @@ TEST_F(PlayerPrefsTest, CloseCommitsWhatWasNotSaved) {
     EXPECT_EQ(PlayerPrefs::Path(), path);
     EXPECT_EQ(PlayerPrefs::GetInt("playTimes"), 4);
     EXPECT_EQ(PlayerPrefs::GetString("audioEnabled"), "0");
+}
+
+// The window's start opens the file on a thread while its first frame is
+// made. Whatever runs meanwhile, on any thread, must see the file and write
+// into it, never into a store of its own that the opening then replaces.
+TEST_F(PlayerPrefsTest, CallsMadeWhileTheFileOpensAheadWaitForItAndSeeIt) {
+    ASSERT_TRUE(PlayerPrefs::Open(path));
+    PlayerPrefs::SetInt("playTimes", 7);
+    PlayerPrefs::SetString("audioEnabled", "0");
+    PlayerPrefs::Close();
+
+    for (int round = 0; round < 20; ++round) {
+        PlayerPrefs::OpenAhead(path);
+        int readOnAnotherThread = -1;
+        std::thread other([&] { readOnAnotherThread = PlayerPrefs::GetInt("playTimes"); });
+        EXPECT_EQ(PlayerPrefs::GetInt("playTimes"), 7);
+        other.join();
+        EXPECT_EQ(readOnAnotherThread, 7);
+        EXPECT_EQ(PlayerPrefs::Path(), path);
+        EXPECT_EQ(PlayerPrefs::GetString("audioEnabled"), "0");
+
+        PlayerPrefs::OpenAhead(path);
+        PlayerPrefs::SetInt("round", round);   // before the opening is done, most likely
+        PlayerPrefs::Close();
+        RawDb tool(path);
+        EXPECT_EQ(tool.Text("SELECT value FROM prefs WHERE key = 'round'"), std::to_string(round));
+    }
+    EXPECT_TRUE(Debug::RecentLines().empty());
 }
 
 TEST_F(PlayerPrefsTest, WithoutOpenPrefsLiveInMemory) {

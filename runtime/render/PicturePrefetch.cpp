@@ -180,6 +180,14 @@ bool PicturePrefetch::Take(const std::string& file, PreparedUpload& prepared, in
     return true;
 }
 
+bool PicturePrefetch::BeingDecoded(const std::string& file) {
+    std::lock_guard<std::mutex> hold(S().lock);
+    if (S().workers.empty() || !S().listed) return false;
+    auto found = S().pictures.find(file);
+    if (found == S().pictures.end() || found->second.done) return false;
+    return std::find(S().queue.begin(), S().queue.end(), file) == S().queue.end();
+}
+
 void PicturePrefetch::Finish() {
     std::vector<std::thread> workers;
     {

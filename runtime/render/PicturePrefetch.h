@@ -16,6 +16,8 @@
 //                         for it if it is being decoded), once, and its size; false
 //                         when it was not, is not begun yet, or could not be read:
 //                         the caller decodes it itself
+//   PicturePrefetch::BeingDecoded(file)   whether a Take of it now would wait: it is
+//                         prefetched, begun and not done yet
 //   PicturePrefetch::Finish()   drops what was not taken (the first frame is drawn)
 //                         and ends the threads, after the picture each is decoding
 //
@@ -35,5 +37,6 @@ public:
     static void StartForScene(const std::string& sceneFile);
     static std::optional<nlohmann::json> TakeScene(const std::string& sceneFile);
     static bool Take(const std::string& file, PreparedUpload& prepared, int& width, int& height);
+    static bool BeingDecoded(const std::string& file);
     static void Finish();
 };

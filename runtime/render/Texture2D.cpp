@@ -70,6 +70,10 @@ PreparedUpload Texture2D::TakePreparedUpload() {
     return ready;
 }
 
+bool Texture2D::DecodingAhead() const {
+    return !pendingFile.empty() && PicturePrefetch::BeingDecoded(pendingFile);
+}
+
 void Texture2D::DecodeIfPending() const {
     if (pendingFile.empty()) return;
     int width = 0, height = 0;

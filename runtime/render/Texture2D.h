@@ -47,6 +47,8 @@ public:
     // empty when there are none or the pixels were read or changed first. The
     // texture's own pixels then stay in the file until something reads them.
     PreparedUpload TakePreparedUpload();
+    // Whether TakePreparedUpload would wait for the picture's decoding ahead.
+    bool DecodingAhead() const;
 
 private:
     void DecodeIfPending() const;

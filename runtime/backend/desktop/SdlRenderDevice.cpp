@@ -8,6 +8,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "runtime/core/Log.h"
 #include "runtime/render/RenderTexture.h"
@@ -38,6 +39,7 @@ public:
     }
 
     ~Device() override {
+        held.clear();
         ForgetTexture(*white);
         white.reset();
         // The SDL renderer frees its textures with it; the assets only forget them.
@@ -53,6 +55,7 @@ public:
     void BeginScreen() override { SetTarget(nullptr); }
 
     void BeginTexture(RenderTexture& target) override {
+        DrawHeld();
         if (!target.backendTarget) {
             target.backendTarget = SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_TARGET,
                                                      target.width(), target.height());
@@ -63,6 +66,7 @@ public:
     }
 
     void BeginCapture(int w, int h) override {
+        DrawHeld();
         if (capture && (captureW != w || captureH != h)) SDL_DestroyTexture(capture), capture = nullptr;
         if (!capture) {
             capture = SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -79,6 +83,7 @@ public:
     bool HasWindow() const override { return window; }
 
     void SetView(const RenderView& v, bool clipToView) override {
+        DrawHeld();
         view = v;
         if (!clipToView) { SDL_RenderSetClipRect(renderer, nullptr); return; }
         Vector2 out = OutputSize();
@@ -88,15 +93,39 @@ public:
     }
 
     void Clear(Color c) override {
+        DrawHeld();
         SDL_SetRenderDrawColor(renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_RenderClear(renderer);
     }
 
+    // A picture still being decoded ahead (the first frame's background) holds
+    // back its quad and every one after it, in order, until something needs
+    // the result (the present, at the latest): meanwhile the pictures after it
+    // are uploaded, and its own texture is made, so only its upload is left
+    // once its decoding ends. The quads are drawn as they would have been.
     void Draw(const DrawQuad& q) override {
+        Texture2D* tex = q.texture ? q.texture : white.get();
+        bool waits = NeedsUpload(*tex) && tex->DecodingAhead();
+        if (held.empty() && !waits) return DrawNow(q, nullptr);
+        if (waits) {
+            if (!tex->backendTexture) MakeTexture(*tex);
+            held.push_back({q, nullptr});
+            return;
+        }
+        // Pixels changed since a held quad took them: that quad shows the old ones.
+        if (NeedsUpload(*tex) && tex->backendTexture && Holds(*tex)) {
+            DrawHeld();
+            return DrawNow(q, nullptr);
+        }
+        SDL_Texture* t = Upload(*tex);
+        if (t) held.push_back({q, t});
+    }
+
+    void DrawNow(const DrawQuad& q, SDL_Texture* uploaded) {
         if (software && FilledAsRect(q)) return;
         Texture2D* tex = q.texture ? q.texture : white.get();
-        SDL_Texture* t = Upload(*tex);
+        SDL_Texture* t = uploaded ? uploaded : Upload(*tex);
         if (!t) return;
         Uint8 alpha = ToByte(q.color.a);
         // A picture with no see-through pixel drawn at full opacity covers what
@@ -118,6 +147,7 @@ public:
     }
 
     std::vector<uint8_t> ReadPixels() override {
+        DrawHeld();
         Vector2 size = OutputSize();
         int w = (int)size.x, h = (int)size.y;
         std::vector<uint8_t> out((size_t)w * h * 4);
@@ -130,11 +160,13 @@ public:
     }
 
     void Present() override {
+        DrawHeld();
         if (window) SDL_RenderPresent(renderer);
         else SDL_RenderFlush(renderer);
     }
 
     void ForgetTexture(Texture2D& t) override {
+        DrawHeld();
         if (t.backendTexture) SDL_DestroyTexture(static_cast<SDL_Texture*>(t.backendTexture));
         t.backendTexture = nullptr;
         t.backendStale = true;
@@ -142,6 +174,7 @@ public:
     }
 
     void ForgetTarget(RenderTexture& t) override {
+        DrawHeld();
         if (t.backendTarget) SDL_DestroyTexture(static_cast<SDL_Texture*>(t.backendTarget));
         t.backendTarget = nullptr;
         targets.erase(&t);
@@ -172,7 +205,41 @@ private:
         return true;
     }
 
+    // A quad held back, and its texture as uploaded then (null: its picture
+    // was still being decoded).
+    struct HeldQuad {
+        DrawQuad quad;
+        SDL_Texture* uploaded;
+    };
+
+    static bool NeedsUpload(const Texture2D& tex) { return !tex.backendTexture || tex.backendStale; }
+
+    bool Holds(const Texture2D& tex) const {
+        for (const HeldQuad& h : held)
+            if ((h.quad.texture ? h.quad.texture : white.get()) == &tex) return true;
+        return false;
+    }
+
+    void DrawHeld() {
+        if (held.empty()) return;
+        std::vector<HeldQuad> quads = std::move(held);
+        held.clear();
+        for (const HeldQuad& h : quads) DrawNow(h.quad, h.uploaded);
+    }
+
+    SDL_Texture* MakeTexture(Texture2D& tex) {
+        auto* t = SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, tex.width(), tex.height());
+        if (!t) {
+            Debug::LogError(std::string("texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(t, scaleMode);
+        tex.backendTexture = t;
+        return t;
+    }
+
     void SetTarget(SDL_Texture* target) {
+        DrawHeld();
         SDL_SetRenderTarget(renderer, target);
         view = RenderView{};
         SDL_RenderSetClipRect(renderer, nullptr);
@@ -181,15 +248,7 @@ private:
     SDL_Texture* Upload(Texture2D& tex) {
         auto* t = static_cast<SDL_Texture*>(tex.backendTexture);
         if (t && !tex.backendStale) return t;
-        if (!t) {
-            t = SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, tex.width(), tex.height());
-            if (!t) {
-                Debug::LogError(std::string("texture: ") + SDL_GetError());
-                return nullptr;
-            }
-            SDL_SetTextureScaleMode(t, scaleMode);
-            tex.backendTexture = t;
-        }
+        if (!t && !(t = MakeTexture(tex))) return nullptr;
         // A picture decoded ahead for the first frame was converted on its
         // decoding thread too (a full-screen picture is megabytes).
         PreparedUpload ready = tex.TakePreparedUpload();
@@ -207,6 +266,7 @@ private:
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
     bool software = false;   // SDL's own renderer, drawing with the CPU
     std::unique_ptr<Texture2D> white;
+    std::vector<HeldQuad> held;   // in drawing order, behind a picture still being decoded
     std::unordered_map<Texture2D*, bool> textures;   // uploaded, and whether every pixel is opaque
     std::unordered_set<RenderTexture*> targets;
     SDL_Texture* capture = nullptr;

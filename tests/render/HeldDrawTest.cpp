@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "app/Backends.h"
 #include "runtime/backend/Backend.h"
 #include "runtime/core/Resources.h"
 #include "runtime/render/PicturePrefetch.h"
@@ -18,6 +19,7 @@
 #include "runtime/render/RenderDevice.h"
 #include "runtime/render/Sprite.h"
 #include "runtime/render/Texture2D.h"
+#include "runtime/window/Window.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace fs = std::filesystem;
@@ -38,8 +40,9 @@ DrawQuad Quad(Texture2D* texture, float x, float y, float w, float h) {
 }
 
 // A large noisy picture (tens of milliseconds to decode) and a small one, in
-// that order in a scene, drawn into a device of the test's own.
-class HeldDrawTest : public RuntimeFixture {
+// that order in a scene, drawn into a window (SDL's dummy driver, so it runs
+// without a display) or into memory.
+class HeldDrawTest : public RuntimeFixture, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
         RuntimeFixture::SetUp();
@@ -54,15 +57,29 @@ protected:
             << R"( {"name": "B", "components": [{"type": "Image", "fields": {"sprite": "Art/small"}}]}]})";
         Resources::UnloadAll();
         Resources::SetAssetsDir(root.string());
-        device = Backend::MakeMemoryRenderDevice(720, 1280);
+        if (GetParam()) {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            std::string error;
+            ASSERT_TRUE(Backends::Install(false, (root / "data").string(), HouseAdsSettings{}, [] {}, error)) << error;
+            ASSERT_TRUE(Window::IsOpen());
+            device = RenderDevice::Current();
+        } else {
+            own = Backend::MakeMemoryRenderDevice(720, 1280);
+            device = own.get();
+            RenderDevice::SetCurrent(device);
+        }
         ASSERT_NE(device, nullptr);
-        RenderDevice::SetCurrent(device.get());
     }
     void TearDown() override {
         PicturePrefetch::Finish();
         Resources::UnloadAll();
-        RenderDevice::SetCurrent(nullptr);
-        device.reset();
+        if (GetParam()) {
+            Backends::Uninstall();
+        } else {
+            RenderDevice::SetCurrent(nullptr);
+            own.reset();
+        }
         Resources::SetAssetsDir(previous);
         fs::remove_all(root);
         RuntimeFixture::TearDown();
@@ -72,11 +89,12 @@ protected:
     static constexpr int kBigW = 1024, kBigH = 2048;
     std::string previous;
     fs::path root;
-    std::unique_ptr<RenderDevice> device;
+    RenderDevice* device = nullptr;
+    std::unique_ptr<RenderDevice> own;
 };
 }  // namespace
 
-TEST_F(HeldDrawTest, PicturesAfterOneStillDecodingAreUploadedFirstAndTheFrameLooksTheSame) {
+TEST_P(HeldDrawTest, PicturesAfterOneStillDecodingAreUploadedFirstAndTheFrameLooksTheSame) {
     const std::vector<uint8_t> changed = Noise(64 * 48, 3);
     // The background over the screen, the small picture on it, then changed
     // and drawn again elsewhere: the first copy keeps the pixels it had.
@@ -109,3 +127,6 @@ TEST_F(HeldDrawTest, PicturesAfterOneStillDecodingAreUploadedFirstAndTheFrameLoo
     bool unused = false;
     EXPECT_EQ(prefetched, frame(false, unused)) << "the same pixels as quads drawn one by one";
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowAndMemory, HeldDrawTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Window" : "Memory"; });

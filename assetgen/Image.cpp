@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#include "PngSplit.h"
 
 #include <stb/stb_image_write.h>
 
@@ -89,5 +92,17 @@ bool Image::WritePng(const std::string& path) const {
     // Rows unfiltered: zlib finds the art's runs by itself, and an unfiltered
     // row costs the reader nothing to undo.
     stbi_write_force_png_filter = 0;
-    return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
+    PngSplit::BeginPicture(width, height);
+    std::vector<unsigned char> png;
+    auto append = [](void* context, void* data, int size) {
+        auto* bytes = static_cast<unsigned char*>(data);
+        static_cast<std::vector<unsigned char>*>(context)->insert(
+            static_cast<std::vector<unsigned char>*>(context)->end(), bytes, bytes + size);
+    };
+    if (!stbi_write_png_to_func(append, &png, width, height, 4, rgba.data(), width * 4)) return false;
+    PngSplit::AddChunk(png);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+    return std::fclose(file) == 0 && written;
 }

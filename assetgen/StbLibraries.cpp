@@ -8,23 +8,14 @@
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 #pragma GCC diagnostic ignored "-Wsign-compare"
-#include <cstdlib>
-
-#include <zlib.h>
+#include "PngSplit.h"
 
 // PNG data is compressed with zlib at its best level instead of the writer's
 // own compressor: the files come out a third to a half the size and the
 // game inflates them several times faster (the full-screen background is
 // decoded while the window opens, and its first frame waits for it).
 static unsigned char* ZlibCompress(unsigned char* data, int length, int* outLength, int) {
-    uLongf size = compressBound((uLong)length);
-    auto* out = static_cast<unsigned char*>(std::malloc(size));
-    if (!out || compress2(out, &size, data, (uLong)length, Z_BEST_COMPRESSION) != Z_OK) {
-        std::free(out);
-        return nullptr;
-    }
-    *outLength = (int)size;
-    return out;
+    return PngSplit::Compress(data, length, outLength);
 }
 #define STBIW_ZLIB_COMPRESS ZlibCompress
 #define STB_IMAGE_WRITE_IMPLEMENTATION

@@ -4,10 +4,14 @@
 // pictures the game ships, may give up on any of them (stb then decides), but
 // whatever it reads through to the end must be exactly what stb decodes from
 // the same bytes: the same size and the same pixels, row by row from the top.
+// A file stored in two halves is read again with its second half run by the
+// aside, and must read through exactly when read in order, to stb's pixels.
 // Neither may crash or read outside the bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 #include "runtime/render/PngCodec.h"
@@ -28,6 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         inOrder = inOrder && y == next++;
         rgba.insert(rgba.end(), row, row + (size_t)reader.width() * 4);
     });
+    std::vector<uint8_t> halves((size_t)reader.width() * 4 * reader.height());
+    bool readInHalves = reader.ReadRows(
+        [&](int y, const uint8_t* row) {
+            std::memcpy(halves.data() + (size_t)reader.width() * 4 * y, row, (size_t)reader.width() * 4);
+        },
+        [](std::function<void()> task) { task(); });
+    if (readInHalves != read || (read && halves != rgba)) std::abort();
     if (!read) return 0;
     int stbWidth = 0, stbHeight = 0;
     std::vector<uint8_t> stb = PngCodec::DecodeWithStb(data, size, stbWidth, stbHeight);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -39,6 +40,7 @@ struct State {
     std::exception_ptr sceneError;             // reading the scene failed: its load says why
     bool stopping = false;
     std::deque<std::string> queue;             // files named, in the scene's order, not yet begun
+    std::deque<std::function<void()>> asides;  // halves of a picture being decoded, before any next picture
     std::map<std::string, Decoded> pictures;   // by file: queued, being decoded or done, until taken
     std::vector<std::thread> workers;
 };
@@ -62,17 +64,26 @@ void CollectNames(const nlohmann::json& v, std::vector<std::string>& names, std:
 // The picture straight into the drawing device's layout, a row at a time: its
 // RGBA pixels are never all in memory at once. The texture keeps those only
 // when something reads them, decoded again from the file then.
+// A picture stored in two halves has its second on the other worker, when
+// that one is free first; rows then come from two threads, each its own.
 Decoded Prepare(const std::string& file, PrepareUploadRow prepareRow) {
     Decoded d;
-    uint8_t allAlpha = 255;
+    std::once_flag made;
+    std::vector<uint8_t> rowAlpha;   // each row's alpha, anded; a row read again (stb's turn) overwrites its own
+    auto aside = [](std::function<void()> task) {
+        std::lock_guard<std::mutex> hold(S().lock);
+        S().asides.push_back(std::move(task));
+    };
     bool read = PngCodec::DecodeRows(file, d.width, d.height, [&](int y, const uint8_t* rgba) {
         size_t stride = (size_t)d.width * 4;
-        if (!d.prepared.pixels) d.prepared.pixels.reset(static_cast<uint8_t*>(std::malloc(stride * d.height)));
-        if (y == 0) allAlpha = 255;   // a file the fast path gave up on starts over
-        if (d.prepared.pixels) allAlpha &= prepareRow(rgba, d.width, d.prepared.pixels.get() + stride * y);
-    });
+        std::call_once(made, [&] {
+            d.prepared.pixels.reset(static_cast<uint8_t*>(std::malloc(stride * d.height)));
+            rowAlpha.assign(d.height, 255);
+        });
+        if (d.prepared.pixels) rowAlpha[y] = prepareRow(rgba, d.width, d.prepared.pixels.get() + stride * y);
+    }, aside);
     if (!read) d.prepared = {};
-    d.prepared.opaque = allAlpha == 255;
+    d.prepared.opaque = std::all_of(rowAlpha.begin(), rowAlpha.end(), [](uint8_t a) { return a == 255; });
     d.done = true;
     return d;
 }
@@ -81,7 +92,15 @@ Decoded Prepare(const std::string& file, PrepareUploadRow prepareRow) {
 // seen as not begun once its worker has picked it.
 void DecodeQueued(std::unique_lock<std::mutex>& hold) {
     PrepareUploadRow prepareRow = Backend::UploadRowPreparer();
-    while (!S().stopping && !S().queue.empty()) {
+    while (!S().stopping && (!S().asides.empty() || !S().queue.empty())) {
+        if (!S().asides.empty()) {
+            std::function<void()> half = std::move(S().asides.front());
+            S().asides.pop_front();
+            hold.unlock();
+            half();   // does nothing when the picture's own thread got to it first
+            hold.lock();
+            continue;
+        }
         std::string file = std::move(S().queue.front());
         S().queue.pop_front();
         hold.unlock();
@@ -194,6 +213,7 @@ void PicturePrefetch::Finish() {
         std::lock_guard<std::mutex> hold(S().lock);
         S().stopping = true;
         S().queue.clear();
+        S().asides.clear();
         workers = std::move(S().workers);
         S().workers.clear();
     }

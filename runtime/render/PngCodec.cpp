@@ -61,12 +61,13 @@ std::vector<uint8_t> ReadWholeFile(const std::string& file) {
 }
 }  // namespace
 
-bool PngCodec::DecodeRows(const std::string& file, int& width, int& height, const RowSink& row) {
+bool PngCodec::DecodeRows(const std::string& file, int& width, int& height, const RowSink& row,
+                          const std::function<void(std::function<void()>)>& aside) {
     width = height = 0;
     std::vector<uint8_t> png = ReadWholeFile(file);
     PngRowReader reader(png.data(), png.size());
     width = reader.width(), height = reader.height();
-    if (reader.Takes() && reader.ReadRows(row)) return true;
+    if (reader.Takes() && reader.ReadRows(row, aside)) return true;
     // Anything else, or a file the reader gave up on: stb decodes it or says it cannot.
     std::vector<uint8_t> rgba = DecodeWithStb(png.data(), png.size(), width, height);
     for (int y = 0; y < height; ++y) row(y, rgba.data() + (size_t)y * width * 4);

@@ -6,6 +6,8 @@
 //                                       from the top, w and h set before the first; false
 //                                       (and w = h = 0) as Decode. The rows start over from
 //                                       the top when a file turns out to need stb after all
+//   PngCodec::DecodeRows(file, w, h, row, aside)   the same, a picture stored in two halves
+//                                       inflated on two threads (PngRowReader::ReadRows)
 //   PngCodec::DecodeWithStb(png, size, w, h)   stb's own decoding of a file's bytes, which
 //                                       every file the row reader does not take falls back to
 //   PngCodec::ReadSize(file, w, h)      the picture's size from its header alone; false as Decode
@@ -27,7 +29,8 @@ class PngCodec {
 public:
     using RowSink = std::function<void(int y, const uint8_t* rgba)>;
     static std::vector<uint8_t> Decode(const std::string& file, int& width, int& height);
-    static bool DecodeRows(const std::string& file, int& width, int& height, const RowSink& row);
+    static bool DecodeRows(const std::string& file, int& width, int& height, const RowSink& row,
+                           const std::function<void(std::function<void()>)>& aside = nullptr);
     static std::vector<uint8_t> DecodeWithStb(const uint8_t* png, size_t size, int& width, int& height);
     static bool ReadSize(const std::string& file, int& width, int& height);
     static std::vector<uint8_t> Encode(const std::vector<uint8_t>& rgba, int width, int height);

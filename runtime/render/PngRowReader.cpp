@@ -1,8 +1,11 @@
 #include "runtime/render/PngRowReader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #ifdef BLOCKPUZZLE_ZLIB
@@ -83,37 +86,131 @@ bool Unfilter(uint8_t filter, uint8_t* row, const uint8_t* above, size_t n, size
     }
 }
 
-// zlib's stream, ended however the reading ends.
+// zlib's stream, ended however the reading ends: the whole zlib stream, or
+// (negative window bits) a raw deflate stream such as a picture's second half.
 struct Inflater {
     z_stream z{};
     bool open = false;
-    Inflater() { open = inflateInit(&z) == Z_OK; }
+    explicit Inflater(bool raw = false) { open = (raw ? inflateInit2(&z, -MAX_WBITS) : inflateInit(&z)) == Z_OK; }
     ~Inflater() {
         if (open) inflateEnd(&z);
     }
 };
-}  // namespace
 
-bool PngRowReader::ReadRows(const Row& row) const {
-    if (!takes) return false;
-    Inflater inflater;
-    if (!inflater.open) return false;
-    z_stream& z = inflater.z;
-    const size_t stride = (size_t)w * channels, line = stride + 1;   // each row after its filter's byte
-    const size_t batchRows = std::max<size_t>(1, std::min<size_t>(h, kBatchBytes / line));
-    std::unique_ptr<uint8_t[]> batch(new uint8_t[batchRows * line]);
-    std::vector<uint8_t> above(stride, 0), widened(channels == 3 ? (size_t)w * 4 : 0);
-    int y = 0;                // rows handed on
-    size_t rowsIn = 0;        // whole rows in the batch
-    bool ended = false;       // zlib saw the stream's end (and its checksum)
-    z.next_out = batch.get();
-    z.avail_out = (uInt)(std::min<size_t>(batchRows, h) * line);
+// The picture's compressed bytes: its data chunks' contents in order, and
+// where its second half starts when it was stored in two halves.
+struct Stream {
+    std::vector<std::pair<const uint8_t*, size_t>> parts;
+    size_t length = 0;
+    size_t splitByte = 0;   // 0: stored in one piece
+    int splitRow = 0;
+};
 
+// The chunks up to the end, each whole; false for anything that is stb's to
+// judge: a critical chunk (first letter a capital) or a colour key.
+bool ReadChunks(const uint8_t* png, size_t size, int height, Stream& stream) {
+    size_t at = kFirstChunk;
+    bool splitSeen = false;
+    for (;;) {
+        if (at > size || size - at < 8) return false;
+        uint32_t length = Be32(png + at), type = Be32(png + at + 4);
+        if (type == Type("IEND")) break;   // stb reads neither its length nor its checksum
+        if (size - at < 12 || length > size - at - 12) return false;   // its data and checksum must be there
+        const uint8_t* data = png + at + 8;
+        at += 12 + (size_t)length;
+        if (type == Type("IDAT")) {
+            if (length) stream.parts.push_back({data, length});
+            stream.length += length;
+            continue;
+        }
+        if (!(type & (1u << 29)) || type == Type("tRNS")) return false;
+        if (type != Type("spLT")) continue;
+        // The halves are trusted only from one whole chunk before the data.
+        bool usable = !splitSeen && stream.parts.empty() && length == 8 &&
+                      Be32(data + 8) == (uint32_t)crc32(crc32(0, nullptr, 0), data - 4, 12);
+        stream.splitByte = usable ? Be32(data) : 0;
+        stream.splitRow = usable && Be32(data + 4) < (uint32_t)height ? (int)Be32(data + 4) : 0;
+        if (!stream.splitRow) stream.splitByte = 0;
+        splitSeen = true;
+    }
+    return true;
+}
+
+// The stream's bytes [from, to) in pieces, as the data chunks hold them.
+template <class Piece>
+bool ForEachPiece(const Stream& stream, size_t from, size_t to, const Piece& piece) {
+    size_t start = 0;
+    for (const auto& [data, length] : stream.parts) {
+        size_t end = start + length;
+        if (end > from && start < to) {
+            size_t first = std::max(from, start), last = std::min(to, end);
+            if (!piece(data + (first - start), last - first)) return false;
+        }
+        start = end;
+        if (start >= to) break;
+    }
+    return true;
+}
+
+// Rows [from, to) inflated a batch at a time, each unfiltered against the row
+// above (zeros above the first) and handed on at once as RGBA8.
+class RowInflater {
+public:
+    RowInflater(z_stream& z, int width, int channels, int from, int to, const PngRowReader::Row& row)
+        : z(z), w(width), channels(channels), y(from), end(to), row(row), stride((size_t)width * channels),
+          line(stride + 1), batchRows(std::max<size_t>(1, std::min<size_t>(to - from, kBatchBytes / line))),
+          batch(new uint8_t[batchRows * line]), above(stride, 0), widened(channels == 3 ? (size_t)width * 4 : 0) {
+        z.next_out = batch.get();
+        z.avail_out = (uInt)(std::min<size_t>(batchRows, end - y) * line);
+    }
+
+    // Where a half starts with no row above: its first row must be unfiltered.
+    void StartsUnfiltered() { firstUnfiltered = true; }
+    // The output's adler32 (a raw stream keeps none), for checking the whole stream's.
+    void SumsOutput() { sums = true; }
+    uLong Sum() const { return sum; }
+    bool AllRowsIn() const { return y == end; }
+    bool Ended() const { return ended; }
+
+    // Inflates the next piece of the stream; false as soon as it cannot be the
+    // picture's: a zlib fault, a bad filter, more or fewer pixels than rows.
+    bool Feed(const uint8_t* data, size_t length) {
+        if (ended) return true;   // what follows the stream's end is ignored, as stb does
+        z.next_in = const_cast<uint8_t*>(data);
+        z.avail_in = (uInt)length;
+        while (z.avail_in > 0 && !ended) {
+            if (y == end) {
+                // Every row is in: the stream may only end now (or stop at the
+                // halves' flush point), with nothing more.
+                uint8_t spare;
+                z.next_out = &spare;
+                z.avail_out = 1;
+                int status = inflate(&z, Z_NO_FLUSH);
+                if (status != Z_OK && status != Z_STREAM_END) return false;
+                if (z.avail_out == 0) return false;   // more pixels than rows: stb's to judge
+                ended = status == Z_STREAM_END;
+                if (!ended && z.avail_in > 0) return false;
+                continue;
+            }
+            int status = inflate(&z, Z_NO_FLUSH);
+            if (status != Z_OK && status != Z_STREAM_END) return false;
+            ended = status == Z_STREAM_END;
+            rowsIn = (size_t)(z.next_out - batch.get()) / line;
+            if (z.avail_out == 0 && !HandOn()) return false;
+            if (ended && y != end) return false;   // too few pixels
+        }
+        return true;
+    }
+
+private:
     // Unfilters the batch's whole rows and hands them on; the next batch starts empty.
-    auto handOn = [&]() {
+    bool HandOn() {
+        if (sums) sum = adler32(sum, batch.get(), (uInt)(rowsIn * line));
         const uint8_t* prior = above.data();
         for (size_t r = 0; r < rowsIn; ++r, ++y) {
             uint8_t* at = batch.get() + r * line;
+            if (firstUnfiltered && at[0] != 0) return false;
+            firstUnfiltered = false;
             if (!Unfilter(at[0], at + 1, prior, stride, channels)) return false;
             prior = at + 1;
             if (channels == 4) {
@@ -129,48 +226,118 @@ bool PngRowReader::ReadRows(const Row& row) const {
         if (rowsIn) std::memcpy(above.data(), prior, stride);
         rowsIn = 0;
         z.next_out = batch.get();
-        z.avail_out = (uInt)(std::min<size_t>(batchRows, h - y) * line);
+        z.avail_out = (uInt)(std::min<size_t>(batchRows, end - y) * line);
         return true;
-    };
+    }
 
-    size_t at = kFirstChunk;
-    for (;;) {
-        if (at > size || size - at < 8) return false;
-        uint32_t length = Be32(png + at), type = Be32(png + at + 4);
-        if (type == Type("IEND")) break;   // stb reads neither its length nor its checksum
-        if (size - at < 12 || length > size - at - 12) return false;   // its data and checksum must be there
-        const uint8_t* data = png + at + 8;
-        at += 12 + (size_t)length;
-        if (type != Type("IDAT")) {
-            // A critical chunk (first letter a capital) or a colour key: stb's to judge.
-            if (!(type & (1u << 29)) || type == Type("tRNS")) return false;
-            continue;
-        }
-        if (ended) continue;   // what follows the stream's end is ignored, as stb does
-        z.next_in = const_cast<uint8_t*>(data);
-        z.avail_in = length;
-        while (z.avail_in > 0 && !ended) {
-            if (y == h) {
-                // Every row is in: the stream may only end now, with nothing more.
-                uint8_t spare;
-                z.next_out = &spare;
-                z.avail_out = 1;
-                int status = inflate(&z, Z_NO_FLUSH);
-                if (status != Z_OK && status != Z_STREAM_END) return false;
-                if (z.avail_out == 0) return false;   // more pixels than rows: stb's to judge
-                ended = status == Z_STREAM_END;
-                if (!ended && z.avail_in > 0) return false;
-                continue;
-            }
-            int status = inflate(&z, Z_NO_FLUSH);
-            if (status != Z_OK && status != Z_STREAM_END) return false;
-            ended = status == Z_STREAM_END;
-            rowsIn = (size_t)(z.next_out - batch.get()) / line;
-            if (z.avail_out == 0 && !handOn()) return false;
-            if (ended && y != h) return false;   // too few pixels
+    z_stream& z;
+    int w, channels;
+    int y, end;   // the next row to hand on, and the row after the last
+    const PngRowReader::Row& row;
+    size_t stride, line, batchRows;
+    std::unique_ptr<uint8_t[]> batch;
+    std::vector<uint8_t> above, widened;
+    size_t rowsIn = 0;   // whole rows in the batch
+    bool ended = false;  // zlib saw the stream's end
+    bool firstUnfiltered = false, sums = false;
+    uLong sum = adler32(0, nullptr, 0);
+};
+
+bool ReadInOrder(const Stream& stream, int w, int h, int channels, const PngRowReader::Row& row) {
+    Inflater inflater;
+    if (!inflater.open) return false;
+    RowInflater rows(inflater.z, w, channels, 0, h, row);
+    if (!ForEachPiece(stream, 0, stream.length, [&](const uint8_t* d, size_t n) { return rows.Feed(d, n); }))
+        return false;
+    return rows.Ended() && rows.AllRowsIn();   // zlib checked the stream's adler32
+}
+
+// The second half, inflated raw from the flush point, by whichever thread
+// takes it first: the aside's, or the reader's own once its half is done.
+struct SecondHalf {
+    std::atomic<int> stage{0};   // 0 not taken, 1 being inflated, 2 done
+    std::function<void()> inflate;
+    bool Take() {
+        int untaken = 0;
+        return stage.compare_exchange_strong(untaken, 1, std::memory_order_acq_rel);
+    }
+    void Run() {
+        inflate();
+        stage.store(2, std::memory_order_release);
+    }
+    void WaitUntilDone() const {
+        while (stage.load(std::memory_order_acquire) != 2) std::this_thread::yield();
+    }
+};
+
+bool ReadInHalves(const Stream& stream, int w, int h, int channels, const PngRowReader::Row& row,
+                  const PngRowReader::Aside& aside) {
+    const size_t split = stream.splitByte;
+    const int splitRow = stream.splitRow;
+    const size_t secondLength = (size_t)(h - splitRow) * ((size_t)w * channels + 1);
+    // The second half's verdict: every row in, the stream ended with its checksum where expected.
+    bool secondRead = false;
+    uLong secondSum = 0;
+    uint32_t trailer = 0;
+    auto half = std::make_shared<SecondHalf>();
+    half->inflate = [&] {
+        Inflater raw(true);
+        if (!raw.open) return;
+        RowInflater rows(raw.z, w, channels, splitRow, h, row);
+        rows.StartsUnfiltered();
+        rows.SumsOutput();
+        ForEachPiece(stream, split, stream.length, [&](const uint8_t* d, size_t n) { return rows.Feed(d, n); });
+        if (!rows.Ended() || !rows.AllRowsIn()) return;
+        size_t after = split + raw.z.total_in;
+        if (stream.length - after < 4) return;
+        uint8_t bytes[4];
+        size_t got = 0;
+        ForEachPiece(stream, after, after + 4, [&](const uint8_t* d, size_t n) {
+            std::memcpy(bytes + got, d, n);
+            got += n;
+            return true;
+        });
+        trailer = Be32(bytes);
+        secondSum = rows.Sum();
+        secondRead = true;
+    };
+    aside([half] {
+        if (half->Take()) half->Run();
+    });
+
+    bool firstRead = false;
+    uLong firstSum = 0;
+    {
+        Inflater inflater;
+        if (inflater.open) {
+            RowInflater rows(inflater.z, w, channels, 0, splitRow, row);
+            bool fed = ForEachPiece(stream, 0, split, [&](const uint8_t* d, size_t n) { return rows.Feed(d, n); });
+            // It must stop exactly at the flush point: every row in, at a block's
+            // end that is not the last, with no bits left over in its last byte.
+            int at = inflater.z.data_type;
+            firstRead = fed && rows.AllRowsIn() && !rows.Ended() && inflater.z.total_in == split && (at & 128) &&
+                        !(at & 64) && (at & 7) == 0;
+            firstSum = inflater.z.adler;
         }
     }
-    return ended && y == h;
+    if (half->Take()) {
+        if (firstRead) half->Run();
+    } else {
+        half->WaitUntilDone();
+    }
+    return firstRead && secondRead && trailer == (uint32_t)adler32_combine(firstSum, secondSum, (z_off_t)secondLength);
+}
+}  // namespace
+
+bool PngRowReader::ReadRows(const Row& row, const Aside& aside) const {
+    if (!takes) return false;
+    Stream stream;
+    if (!ReadChunks(png, size, h, stream)) return false;
+    // The halves need the whole window and a flush point inside the stream.
+    bool halves = aside && stream.splitByte > 2 && stream.splitByte < stream.length && !stream.parts.empty() &&
+                  stream.parts[0].second >= 2 && (stream.parts[0].first[0] >> 4) == 7;
+    if (halves && ReadInHalves(stream, w, h, channels, row, aside)) return true;
+    return ReadInOrder(stream, w, h, channels, row);   // anything in doubt starts over, in order
 }
 
 #else

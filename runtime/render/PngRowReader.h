@@ -11,6 +11,14 @@
 //   reader.ReadRows(row)              row(y, rgba) for each row from the top; true when the
 //                                     whole picture was read and every part of the file
 //                                     it looked at checked out
+//   reader.ReadRows(row, aside)       the same, and a picture stored in two halves (a zlib
+//                                     full flush at a row, named by the "spLT" chunk the
+//                                     asset generator writes) has its second half inflated
+//                                     by a task given to aside, to run on another thread
+//                                     soon or never: row is then called from two threads
+//                                     at once, each row once. The halves are checked
+//                                     against the whole stream (the flush point, its
+//                                     checksum); on any doubt the rows start over in order
 // It answers only for files it read through without a doubt. What it does not
 // take, or gives up on (a damaged file, a zlib check stb does not make), is
 // stb's to decode or refuse (PngCodec), so a caller never gets a result stb
@@ -22,12 +30,13 @@
 class PngRowReader {
 public:
     using Row = std::function<void(int y, const uint8_t* rgba)>;
+    using Aside = std::function<void(std::function<void()> task)>;
 
     PngRowReader(const uint8_t* png, size_t size);
     bool Takes() const { return takes; }
     int width() const { return w; }
     int height() const { return h; }
-    bool ReadRows(const Row& row) const;
+    bool ReadRows(const Row& row, const Aside& aside = nullptr) const;
 
 private:
     const uint8_t* png;

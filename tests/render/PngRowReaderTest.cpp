@@ -2,7 +2,10 @@
 // same pixels for every picture the game ships and for generated ones of every
 // filter, width and channel count, and for damaged files the same answer as
 // stb's (the reader gives up on them and stb decides).
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -53,6 +56,31 @@ Rows ReadWithReader(const std::vector<uint8_t>& png) {
     return out;
 }
 
+// The reader given an aside that runs the second half, if the file has one,
+// at once (before the first half): which rows it wrote last is kept.
+Rows ReadWithInlineAside(const std::vector<uint8_t>& png, std::vector<bool>& byAside) {
+    Rows out;
+    PngRowReader reader(png.data(), png.size());
+    if (!reader.Takes()) return out;
+    out.width = reader.width(), out.height = reader.height();
+    size_t stride = (size_t)out.width * 4;
+    out.rgba.assign(stride * out.height, 0);
+    byAside.assign(out.height, false);
+    bool inAside = false;
+    out.read = reader.ReadRows(
+        [&](int y, const uint8_t* rgba) {
+            std::memcpy(out.rgba.data() + stride * y, rgba, stride);
+            byAside[y] = inAside;
+        },
+        [&](std::function<void()> task) {
+            inAside = true;
+            task();
+            inAside = false;
+        });
+    if (!out.read) out.rgba.clear();
+    return out;
+}
+
 class PngFile {
 public:
     explicit PngFile(const std::vector<uint8_t>& bytes)
@@ -80,7 +108,16 @@ void ExpectStbsAnswer(const std::vector<uint8_t>& png, const std::string& what) 
         EXPECT_FALSE(stb.rgba.empty()) << what;
         EXPECT_EQ(reader.rgba, stb.rgba) << what;
     }
+    std::vector<bool> byAside;
+    Rows halves = ReadWithInlineAside(png, byAside);
+    EXPECT_EQ(halves.read, reader.read) << what;
+    if (halves.read) {
+        EXPECT_EQ(halves.rgba, stb.rgba) << what;
+    }
 }
+
+// The rows the second half (when there is one) gave, last.
+int RowsByAside(const std::vector<bool>& byAside) { return (int)std::count(byAside.begin(), byAside.end(), true); }
 }  // namespace
 
 TEST(PngRowReader, EveryPictureTheGameShipsReadsAsStbReadsIt) {
@@ -186,4 +223,92 @@ TEST(PngRowReader, ADamagedFileGetsStbsAnswer) {
     keyed.colourKey = true;
     ExpectStbsAnswer(PngSamples::Encode(rgb, keyed), "an RGB picture with a colour key");
     EXPECT_FALSE(ReadWithReader(PngSamples::Encode(rgb, keyed)).read) << "stb's to decode";
+}
+
+// A picture stored in two halves (as the asset generator stores the tall
+// ones) has its second inflated by the aside, on whatever thread runs it, and
+// reads as stb reads it; a split chunk that does not match the stream is
+// ignored, and the rows are read again in order.
+TEST(PngRowReader, APictureInTwoHalvesReadsAsStbReadsItAndADoubtfulSplitFallsBackToOrder) {
+    std::vector<uint8_t> background =
+        PngSamples::ReadFile(std::string(BLOCKPUZZLE_DEFAULT_ASSETS_DIR) + "/Resources/Sprites/background.png");
+    StbDecoded stb = Stb(background);
+    std::vector<bool> byAside;
+    Rows halves = ReadWithInlineAside(background, byAside);
+    ASSERT_TRUE(halves.read);
+    EXPECT_TRUE(halves.rgba == stb.rgba);
+    EXPECT_EQ(RowsByAside(byAside), stb.height - stb.height / 2) << "the shipped background is stored in halves";
+    EXPECT_FALSE(byAside[stb.height / 2 - 1]);
+
+    PngSamples::Picture p = PngSamples::Make(37, 20, 4, true, 21);
+    PngSamples::Options o;
+    o.filter = PngSamples::kEveryFilter;
+    o.splitAtRow = 10;   // unfiltered: 10 % 5 == 0
+    o.idatChunk = 50;
+    const std::vector<uint8_t> good = PngSamples::Encode(p, o);
+    for (int channels : {3, 4})
+        for (size_t chunk : {(size_t)7, (size_t)50, (size_t)1 << 20}) {
+            PngSamples::Picture q = PngSamples::Make(37, 20, channels, true, 21);
+            PngSamples::Options c = o;
+            c.idatChunk = chunk;
+            std::vector<uint8_t> png = PngSamples::Encode(q, c);
+            Rows read = ReadWithInlineAside(png, byAside);
+            ASSERT_TRUE(read.read) << channels << " " << chunk;
+            EXPECT_EQ(read.rgba, q.Rgba()) << channels << " " << chunk;
+            EXPECT_EQ(RowsByAside(byAside), 10) << channels << " " << chunk;
+            ExpectStbsAnswer(png, "in halves, chunks of " + std::to_string(chunk));
+        }
+    // On another thread, and when the aside never runs it.
+    for (bool run : {true, false}) {
+        PngRowReader reader(good.data(), good.size());
+        std::vector<uint8_t> rgba((size_t)p.width * 4 * p.height);
+        std::vector<std::thread> threads;
+        bool read = reader.ReadRows(
+            [&](int y, const uint8_t* row) { std::memcpy(rgba.data() + (size_t)p.width * 4 * y, row, p.width * 4); },
+            [&](std::function<void()> task) {
+                if (run) threads.emplace_back(std::move(task));
+            });
+        for (auto& t : threads) t.join();
+        EXPECT_TRUE(read) << run;
+        EXPECT_EQ(rgba, p.Rgba()) << run;
+    }
+
+    struct Case { const char* what; PngSamples::Options options; };
+    std::vector<Case> cases(12, Case{"", o});
+    cases[0].what = "the split byte one early", cases[0].options.splitByteOff = -1;
+    cases[1].what = "the split byte one late", cases[1].options.splitByteOff = 1;
+    cases[2].what = "the split row one early", cases[2].options.splitRowOff = -1;
+    cases[3].what = "the split row one late", cases[3].options.splitRowOff = 1;
+    cases[4].what = "the split chunk after the data", cases[4].options.splitChunkAfterData = true;
+    cases[5].what = "two split chunks", cases[5].options.splitChunkTwice = true;
+    cases[6].what = "a bad split chunk checksum", cases[6].options.splitBadCrc = true;
+    cases[7].what = "a short split chunk", cases[7].options.splitShortChunk = true;
+    cases[8].what = "no flush at the split", cases[8].options.splitFlush = Z_NO_FLUSH;
+    cases[9].what = "a filtered row at the split", cases[9].options.splitAtRow = 11;
+    cases[10].what = "the split past the stream", cases[10].options.splitByteOff = 100000;
+    cases[11].what = "a wrong zlib checksum", cases[11].options.badAdler = true;
+    for (const Case& c : cases) {
+        std::vector<uint8_t> png = PngSamples::Encode(p, c.options);
+        Rows read = ReadWithInlineAside(png, byAside);
+        EXPECT_EQ(read.read, !c.options.badAdler) << c.what;
+        if (read.read) {
+            EXPECT_EQ(RowsByAside(byAside), 0) << c.what << ": read again in order";
+            EXPECT_EQ(read.rgba, p.Rgba()) << c.what;
+        }
+        ExpectStbsAnswer(png, c.what);
+    }
+    // A flush that keeps the dictionary: the second half may not read alone,
+    // and whatever is read is stb's.
+    PngSamples::Options sync = o;
+    sync.splitFlush = Z_SYNC_FLUSH;
+    ExpectStbsAnswer(PngSamples::Encode(p, sync), "a flush that keeps the dictionary");
+    // Cut anywhere, damaged anywhere in the second half: stb's answer.
+    for (size_t length = 0; length < good.size(); ++length)
+        ExpectStbsAnswer(std::vector<uint8_t>(good.begin(), good.begin() + length), "in halves cut at " + std::to_string(length));
+    std::mt19937 random(9);
+    for (size_t at = good.size() / 2; at < good.size(); ++at) {
+        std::vector<uint8_t> bad = good;
+        bad[at] ^= (uint8_t)(1u << (random() % 8));
+        ExpectStbsAnswer(bad, "in halves, bit flipped at " + std::to_string(at));
+    }
 }

@@ -25,6 +25,27 @@ void Filter(int filter, const uint8_t* row, const uint8_t* above, size_t n, size
     }
 }
 
+// The rows compressed, with a flush of the kind given before byte `splitAt`
+// of them when it is not 0, and where the compressed data after it starts.
+std::vector<uint8_t> Compress(const std::vector<uint8_t>& raw, int level, size_t splitAt, int flush, size_t& splitByte) {
+    z_stream z{};
+    deflateInit(&z, level);
+    std::vector<uint8_t> packed(deflateBound(&z, (uLong)raw.size()) + 64);
+    z.next_in = const_cast<uint8_t*>(raw.data());
+    z.next_out = packed.data();
+    z.avail_out = (uInt)packed.size();
+    if (splitAt) {
+        z.avail_in = (uInt)splitAt;
+        deflate(&z, flush);
+        splitByte = z.total_out;
+    }
+    z.avail_in = (uInt)(raw.data() + raw.size() - z.next_in);
+    deflate(&z, Z_FINISH);
+    packed.resize(z.total_out);
+    deflateEnd(&z);
+    return packed;
+}
+
 void Put32(std::vector<uint8_t>& out, uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back((uint8_t)(v >> shift));
 }
@@ -72,10 +93,9 @@ std::vector<uint8_t> Encode(const Picture& p, const Options& o) {
         Filter(filter, row, above, stride, p.channels, raw);
         if (y == o.badFilterAtRow) raw[raw.size() - stride - 1] = 5;
     }
-    uLongf packedSize = compressBound((uLong)raw.size());
-    std::vector<uint8_t> packed(packedSize);
-    compress2(packed.data(), &packedSize, raw.data(), (uLong)raw.size(), o.level);
-    packed.resize(packedSize);
+    size_t splitByte = 0;
+    std::vector<uint8_t> packed = Compress(raw, o.level, o.splitAtRow < 0 ? 0 : (size_t)o.splitAtRow * (stride + 1),
+                                           o.splitFlush, splitByte);
     if (o.badAdler) packed.back() ^= 0x40;
     if (o.trailing) packed.insert(packed.end(), {1, 2, 3, 4, 5});
 
@@ -87,11 +107,19 @@ std::vector<uint8_t> Encode(const Picture& p, const Options& o) {
     if (o.palette) Chunk(png, "PLTE", {255, 0, 0, 0, 255, 0, 0, 0, 255}, o.badCrc);
     if (o.colourKey) Chunk(png, "tRNS", {0, p.pixels[0], 0, p.pixels[1], 0, p.pixels[2]}, o.badCrc);
     if (o.unknownCritical) Chunk(png, "ABCD", {1, 2, 3}, o.badCrc);
+    std::vector<uint8_t> split;
+    Put32(split, (uint32_t)(splitByte + o.splitByteOff));
+    Put32(split, (uint32_t)(o.splitAtRow + o.splitRowOff));
+    if (o.splitShortChunk) split.pop_back();
+    bool splitWritten = o.splitAtRow < 0 || o.splitChunkAfterData;
+    if (!splitWritten) Chunk(png, "spLT", split, o.badCrc || o.splitBadCrc);
+    if (!splitWritten && o.splitChunkTwice) Chunk(png, "spLT", split, o.badCrc);
     for (size_t at = 0; at < packed.size(); at += o.idatChunk) {
         if (at && o.textBetweenData) Chunk(png, "tEXt", {'k', 0, 'v'}, o.badCrc);
         size_t n = std::min(o.idatChunk, packed.size() - at);
         Chunk(png, "IDAT", std::vector<uint8_t>(packed.begin() + at, packed.begin() + at + n), o.badCrc);
     }
+    if (o.splitAtRow >= 0 && o.splitChunkAfterData) Chunk(png, "spLT", split, o.badCrc);
     if (o.end) Chunk(png, "IEND", {}, o.badCrc);
     return png;
 }

@@ -36,6 +36,12 @@ struct Options {
     bool unknownCritical = false;    // a chunk no reader knows, marked critical
     bool colourKey = false;          // a tRNS colour (RGB): the first pixel's colour is clear
     uint32_t claimedWidth = 0, claimedHeight = 0;   // the header's size, when not the picture's
+    // Stored in two halves as the asset generator stores tall pictures: a zlib
+    // flush before this row and a "spLT" chunk naming it and its byte.
+    int splitAtRow = -1;
+    int splitFlush = 3;              // zlib's Z_FULL_FLUSH; Z_SYNC_FLUSH keeps the dictionary, Z_NO_FLUSH no point
+    int splitByteOff = 0, splitRowOff = 0;   // what the chunk says, off by these
+    bool splitChunkAfterData = false, splitChunkTwice = false, splitBadCrc = false, splitShortChunk = false;
 };
 
 Picture Make(int width, int height, int channels, bool smooth, uint32_t seed);

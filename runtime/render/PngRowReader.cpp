@@ -342,6 +342,6 @@ bool PngRowReader::ReadRows(const Row& row, const Aside& aside) const {
 
 #else
 
-bool PngRowReader::ReadRows(const Row&) const { return false; }
+bool PngRowReader::ReadRows(const Row&, const Aside&) const { return false; }
 
 #endif

@@ -14,6 +14,7 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Resources.h"
+#include "runtime/core/ThreadOwn.h"
 #include "runtime/core/Transform.h"
 #include "runtime/core/World.h"
 #include "score/ScoreHandler.h"
@@ -178,7 +179,7 @@ void Grid::LayoutOfCells(PieceFitTable::KeyBuilder& layout) const {
 PieceFitTable* Grid::FitTableForTheseCells() {
     if (gridPieces.empty() || gridPieces.size() > (size_t)PieceFitTable::kMaxCells) return nullptr;
     if (layoutCheckedForTheseTests) return &fitTable;
-    static thread_local PieceFitTable::KeyBuilder layout;
+    PieceFitTable::KeyBuilder& layout = ThreadOwn<PieceFitTable::KeyBuilder, struct CellLayoutTag>::Get();   // ThreadOwn.h says why
     LayoutOfCells(layout);
     PieceFitTable::Key now = layout.Floats();
     if (now.size() != fitTableLayout.size() ||

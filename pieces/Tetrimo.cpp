@@ -6,6 +6,7 @@
 #include "board/PieceFitTable.h"
 #include "runtime/core/Fields.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/core/ThreadOwn.h"
 #include "runtime/core/Transform.h"
 #include "runtime/core/World.h"
 #include "score/ScoreHandler.h"
@@ -222,7 +223,7 @@ void Tetrimo::PutReferenceBlockOn(Vector3 cellPosition) {
 bool Tetrimo::CanFitInGrid() {
     Grid& grid = *Grid::instance;
     PieceFitTable* table = grid.FitTableForTheseCells();
-    static thread_local PieceFitTable::KeyBuilder key;
+    PieceFitTable::KeyBuilder& key = ThreadOwn<PieceFitTable::KeyBuilder, struct FitKeyTag>::Get();   // ThreadOwn.h says why
     if (!table || tetrimoPieces.empty() || !FitKey(key)) return CanFitInGridByFullScan();
     const PieceFitTable::Landings* landings = table->Find(key.Floats(), fitTableHint);
     if (!landings) landings = &WorkOutLandings(table->Add(key.Floats(), fitTableHint));

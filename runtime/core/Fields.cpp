@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "runtime/core/ThreadOwn.h"
+
 Json SaveFloats(const float* v, int n) {
     Json a = Json::array();
     for (int i = 0; i < n; ++i) a.push_back(v[i]);
@@ -74,10 +76,9 @@ bool InvokeDescribedMethod(Object* target, const std::string& method, const Json
     return true;
 }
 
-Json& Fields::NoData() {
-    static thread_local Json none;
-    return none;
-}
+// Each thread's own (ThreadOwn.h says why not a thread_local): the first
+// scene's build meets it first.
+Json& Fields::NoData() { return ThreadOwn<Json, struct NoDataTag>::Get(); }
 
 Fields::Fields(const void* owner, size_t size, FieldContext* c)
     : mode(Mode::Gather), data(NoData()), context(c), ownerBegin(static_cast<const char*>(owner)), ownerSize(size) {}

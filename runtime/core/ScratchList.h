@@ -4,10 +4,10 @@
 // earlier on this thread and gives its own back when done, so once the first
 // frames have passed such work allocates nothing. Nested uses each take a list
 // of their own.
-#include <deque>
-#include <mutex>
 #include <utility>
 #include <vector>
+
+#include "runtime/core/ThreadOwn.h"
 
 template <class T> struct Scratch {
     // An empty list, with the room of one given back if there is one.
@@ -24,25 +24,8 @@ template <class T> struct Scratch {
     }
 
 private:
-    // Each thread's spare lists are found through a plain pointer, and kept
-    // in one list for the whole program. A thread_local with a destructor is
-    // registered with the C library at its first use on a thread, under the
-    // dynamic loader's lock: the first scene's build would then wait for a
-    // library another thread is loading meanwhile (the fonts' at start, the
-    // sound's after the first frame), milliseconds of the first frame.
-    static std::vector<std::vector<T>>& Spare() {
-        thread_local std::vector<std::vector<T>>* spare = nullptr;
-        if (!spare) spare = &OneMoreThread();
-        return *spare;
-    }
-    static std::vector<std::vector<T>>& OneMoreThread() {
-        // Never destroyed, as a list may still be given back while the
-        // program's statics go at exit; a deque never moves what it holds.
-        static std::mutex lock;
-        static auto* threads = new std::deque<std::vector<std::vector<T>>>();
-        std::lock_guard<std::mutex> hold(lock);
-        return threads->emplace_back();
-    }
+    // Each thread's own spare lists (ThreadOwn.h says why not a thread_local).
+    static std::vector<std::vector<T>>& Spare() { return ThreadOwn<std::vector<std::vector<T>>, Scratch<T>>::Get(); }
 };
 
 // A scratch list for the length of a scope.

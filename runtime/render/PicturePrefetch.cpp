@@ -61,27 +61,30 @@ void CollectNames(const nlohmann::json& v, std::vector<std::string>& names, std:
     }
 }
 
-// The picture straight into the drawing device's layout, a row at a time: its
-// RGBA pixels are never all in memory at once. The texture keeps those only
-// when something reads them, decoded again from the file then.
+// The picture straight into the drawing device's layout, a row at a time, in
+// the block it is inflated into: its RGBA pixels are never all in memory at
+// once. The texture keeps those only when something reads them, decoded again
+// from the file then.
 // A picture stored in two halves has its second on the other worker, when
 // that one is free first; rows then come from two threads, each its own.
 Decoded Prepare(const std::string& file, PrepareUploadRow prepareRow) {
     Decoded d;
-    std::once_flag made;
-    std::vector<uint8_t> rowAlpha;   // each row's alpha, anded; a row read again (stb's turn) overwrites its own
+    std::vector<uint8_t> rowAlpha;   // each row's alpha, anded; a row read again (another decoder's turn) overwrites its own
     auto aside = [](std::function<void()> task) {
         std::lock_guard<std::mutex> hold(S().lock);
         S().asides.push_back(std::move(task));
     };
-    bool read = PngCodec::DecodeRows(file, d.width, d.height, [&](int y, const uint8_t* rgba) {
-        size_t stride = (size_t)d.width * 4;
-        std::call_once(made, [&] {
-            d.prepared.pixels.reset(static_cast<uint8_t*>(std::malloc(stride * d.height)));
+    bool read = PngCodec::DecodeInto(
+        file, d.width, d.height,
+        [&](size_t bytes) {
+            d.prepared.pixels.reset(static_cast<uint8_t*>(std::malloc(bytes)));
             rowAlpha.assign(d.height, 255);
-        });
-        if (d.prepared.pixels) rowAlpha[y] = prepareRow(rgba, d.width, d.prepared.pixels.get() + stride * y);
-    }, aside);
+            return d.prepared.pixels.get();
+        },
+        [&](int y, const uint8_t* rgba) {
+            rowAlpha[y] = prepareRow(rgba, d.width, d.prepared.pixels.get() + (size_t)d.width * 4 * y);
+        },
+        aside);
     if (!read) d.prepared = {};
     d.prepared.opaque = std::all_of(rowAlpha.begin(), rowAlpha.end(), [](uint8_t a) { return a == 255; });
     d.done = true;

@@ -35,12 +35,21 @@ void AppendBytes(void* context, void* data, int size) {
 
 std::vector<uint8_t> PngCodec::Decode(const std::string& file, int& width, int& height) {
     std::vector<uint8_t> out;
-    bool read = DecodeRows(file, width, height, [&](int y, const uint8_t* rgba) {
-        size_t stride = (size_t)width * 4;
-        if (out.empty()) out.resize(stride * height);
-        std::memcpy(out.data() + stride * y, rgba, stride);
-    });
-    if (!read) out.clear();
+    bool read = DecodeInto(
+        file, width, height,
+        [&](size_t bytes) {
+            out.resize(bytes);
+            return out.data();
+        },
+        [&](int y, const uint8_t* rgba) {
+            size_t stride = (size_t)width * 4;
+            std::memcpy(out.data() + stride * y, rgba, stride);
+        });
+    if (read) {
+        out.resize((size_t)width * height * 4);
+    } else {
+        out.clear();
+    }
     return out;
 }
 
@@ -61,17 +70,28 @@ std::vector<uint8_t> ReadWholeFile(const std::string& file) {
 }
 }  // namespace
 
-bool PngCodec::DecodeRows(const std::string& file, int& width, int& height, const RowSink& row,
+bool PngCodec::DecodeInto(const std::string& file, int& width, int& height, const Block& block, const RowSink& row,
                           const std::function<void(std::function<void()>)>& aside) {
     width = height = 0;
     std::vector<uint8_t> png = ReadWholeFile(file);
     PngRowReader reader(png.data(), png.size());
     width = reader.width(), height = reader.height();
-    if (reader.Takes() && reader.ReadRows(row, aside)) return true;
-    // Anything else, or a file the reader gave up on: stb decodes it or says it cannot.
+    size_t given = 0;   // the block's size, once asked for
+    if (reader.Takes()) {
+        given = reader.BlockBytes();
+        uint8_t* memory = block(given);
+        if (!memory) return false;
+        if (reader.ReadInto(memory, row, aside)) return true;
+        if (reader.ReadRows(row, aside)) return true;   // zlib's reading, as before libdeflate's
+
+    }
+    // Anything else, or a file the readers gave up on: stb decodes it or says it cannot.
     std::vector<uint8_t> rgba = DecodeWithStb(png.data(), png.size(), width, height);
+    if (rgba.empty()) return false;
+    if (!given && !block(rgba.size())) return false;
+    if (given && given < rgba.size()) return false;   // the same header: never
     for (int y = 0; y < height; ++y) row(y, rgba.data() + (size_t)y * width * 4);
-    return !rgba.empty();
+    return true;
 }
 
 std::vector<uint8_t> PngCodec::DecodeWithStb(const uint8_t* png, size_t size, int& width, int& height) {

@@ -11,6 +11,9 @@
 #ifdef BLOCKPUZZLE_ZLIB
 #include <zlib.h>
 #endif
+#ifdef BLOCKPUZZLE_LIBDEFLATE
+#include <libdeflate.h>
+#endif
 
 namespace {
 const uint8_t kSignature[8] = {137, 'P', 'N', 'G', '\r', '\n', 26, '\n'};
@@ -27,6 +30,12 @@ constexpr uint32_t Type(const char (&name)[5]) {
 constexpr size_t kFirstChunk = 8 + 8 + 13 + 4;
 // The largest side stb decodes; it refuses anything larger, and so does this.
 constexpr uint32_t kLargestSide = 1u << 24;
+
+// The block ReadInto inflates into: the caller's rows (4 bytes a pixel) or the
+// filtered rows (a filter byte, then the file's own bytes), whichever is larger.
+size_t BlockBytesFor(int w, int h, int channels) {
+    return std::max((size_t)h * ((size_t)w * 4), (size_t)h * ((size_t)w * channels + 1));
+}
 }  // namespace
 
 PngRowReader::PngRowReader(const uint8_t* bytes, size_t length) : png(bytes), size(length) {
@@ -46,6 +55,8 @@ PngRowReader::PngRowReader(const uint8_t* bytes, size_t length) : png(bytes), si
     takes = true;
 }
 
+size_t PngRowReader::BlockBytes() const { return takes ? BlockBytesFor(w, h, channels) : 0; }
+
 #ifdef BLOCKPUZZLE_ZLIB
 
 namespace {
@@ -61,25 +72,27 @@ uint8_t Paeth(int a, int b, int c) {
     return (uint8_t)(pb <= pc ? b : c);
 }
 
-// One row's filter undone in place, given the row above (zeros above the
-// first). False for a filter PNG does not have.
-bool Unfilter(uint8_t filter, uint8_t* row, const uint8_t* above, size_t n, size_t bpp) {
+// One row's filter undone from `in` into `out` (which may be `in`), given the
+// row above (zeros above the first). False for a filter PNG does not have.
+bool Unfilter(uint8_t filter, const uint8_t* in, uint8_t* out, const uint8_t* above, size_t n, size_t bpp) {
     switch (filter) {
     case 0:
+        if (out != in) std::memcpy(out, in, n);
         return true;
     case 1:
-        for (size_t i = bpp; i < n; ++i) row[i] = (uint8_t)(row[i] + row[i - bpp]);
+        for (size_t i = 0; i < bpp; ++i) out[i] = in[i];
+        for (size_t i = bpp; i < n; ++i) out[i] = (uint8_t)(in[i] + out[i - bpp]);
         return true;
     case 2:
-        for (size_t i = 0; i < n; ++i) row[i] = (uint8_t)(row[i] + above[i]);
+        for (size_t i = 0; i < n; ++i) out[i] = (uint8_t)(in[i] + above[i]);
         return true;
     case 3:
-        for (size_t i = 0; i < bpp; ++i) row[i] = (uint8_t)(row[i] + (above[i] >> 1));
-        for (size_t i = bpp; i < n; ++i) row[i] = (uint8_t)(row[i] + ((row[i - bpp] + above[i]) >> 1));
+        for (size_t i = 0; i < bpp; ++i) out[i] = (uint8_t)(in[i] + (above[i] >> 1));
+        for (size_t i = bpp; i < n; ++i) out[i] = (uint8_t)(in[i] + ((out[i - bpp] + above[i]) >> 1));
         return true;
     case 4:
-        for (size_t i = 0; i < bpp; ++i) row[i] = (uint8_t)(row[i] + above[i]);
-        for (size_t i = bpp; i < n; ++i) row[i] = (uint8_t)(row[i] + Paeth(row[i - bpp], above[i], above[i - bpp]));
+        for (size_t i = 0; i < bpp; ++i) out[i] = (uint8_t)(in[i] + above[i]);
+        for (size_t i = bpp; i < n; ++i) out[i] = (uint8_t)(in[i] + Paeth(out[i - bpp], above[i], above[i - bpp]));
         return true;
     default:
         return false;
@@ -211,7 +224,7 @@ private:
             uint8_t* at = batch.get() + r * line;
             if (firstUnfiltered && at[0] != 0) return false;
             firstUnfiltered = false;
-            if (!Unfilter(at[0], at + 1, prior, stride, channels)) return false;
+            if (!Unfilter(at[0], at + 1, at + 1, prior, stride, channels)) return false;
             prior = at + 1;
             if (channels == 4) {
                 row(y, at + 1);
@@ -327,21 +340,235 @@ bool ReadInHalves(const Stream& stream, int w, int h, int channels, const PngRow
     }
     return firstRead && secondRead && trailer == (uint32_t)adler32_combine(firstSum, secondSum, (z_off_t)secondLength);
 }
+
+#ifdef BLOCKPUZZLE_LIBDEFLATE
+// The picture inflated whole into the caller's block, and its rows handed on
+// from there. The filtered rows (width * channels + 1 bytes each) lie at the
+// block's end, the caller's rows (width * 4 bytes) start at its beginning, so
+// each caller's row covers only bytes of filtered rows already read.
+struct BlockLayout {
+    uint8_t* block;
+    size_t line;    // a filtered row
+    size_t start;   // where the first filtered row lies
+    size_t rowBytes;   // a caller's row
+    uint8_t* Filtered(int y) const { return block + start + (size_t)y * line; }
+};
+
+BlockLayout LayoutOf(uint8_t* block, int w, int h, int channels) {
+    size_t line = (size_t)w * channels + 1;
+    return {block, line, BlockBytesFor(w, h, channels) - (size_t)h * line, (size_t)w * 4};
+}
+
+struct Decompressor {
+    libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+    ~Decompressor() {
+        if (d) libdeflate_free_decompressor(d);
+    }
+};
+
+// The stream's bytes [from, to) copied out, with room for a few more.
+std::vector<uint8_t> Gathered(const Stream& stream, size_t from, size_t to) {
+    std::vector<uint8_t> bytes;
+    bytes.reserve(to - from + 8);
+    ForEachPiece(stream, from, to, [&](const uint8_t* d, size_t n) {
+        bytes.insert(bytes.end(), d, d + n);
+        return true;
+    });
+    return bytes;
+}
+
+// The stream's bytes [from, to) in one piece: the data chunk's own when one
+// chunk holds them all, else gathered into `gathered`.
+const uint8_t* InOnePiece(const Stream& stream, size_t from, size_t to, std::vector<uint8_t>& gathered) {
+    size_t start = 0;
+    for (const auto& [data, length] : stream.parts) {
+        if (from >= start && to <= start + length) return data + (from - start);
+        start += length;
+    }
+    gathered = Gathered(stream, from, to);
+    return gathered.data();
+}
+
+// Rows unfiltered out of the block into a row of scratch each (the one before
+// kept as the row above) and handed on at once.
+class BlockRows {
+public:
+    BlockRows(const BlockLayout& layout, int width, int channels)
+        : layout(layout), w(width), channels(channels), stride((size_t)width * channels), above(stride, 0),
+          current(stride), widened(channels == 3 ? (size_t)width * 4 : 0) {}
+
+    // The output's adler32, row by row before each is handed on (the caller's
+    // rows write over the filtered ones).
+    void SumsOutput() { sums = true; }
+    uint32_t Sum() const { return sum; }
+
+    // Rows [from, to), the first with no row above; false for a bad filter,
+    // or a filtered first row where startsUnfiltered.
+    bool HandOn(int from, int to, bool startsUnfiltered, const PngRowReader::Row& row) {
+        std::fill(above.begin(), above.end(), 0);
+        for (int y = from; y < to; ++y) {
+            const uint8_t* filtered = layout.Filtered(y);
+            if (sums) sum = libdeflate_adler32(sum, filtered, layout.line);
+            if (y == from && startsUnfiltered && filtered[0] != 0) return false;
+            if (!Unfilter(filtered[0], filtered + 1, current.data(), above.data(), stride, channels)) return false;
+            if (channels == 4) {
+                row(y, current.data());
+            } else {
+                for (int x = 0; x < w; ++x) {
+                    std::memcpy(&widened[(size_t)x * 4], &current[(size_t)x * 3], 3);
+                    widened[(size_t)x * 4 + 3] = 255;
+                }
+                row(y, widened.data());
+            }
+            above.swap(current);
+        }
+        return true;
+    }
+
+private:
+    BlockLayout layout;
+    int w, channels;
+    size_t stride;
+    std::vector<uint8_t> above, current, widened;
+    bool sums = false;
+    uint32_t sum = 1;   // adler32 of nothing
+};
+
+bool InflateInOrderInto(const Stream& stream, const BlockLayout& layout, int w, int h, int channels,
+                        const PngRowReader::Row& row) {
+    Decompressor inflater;
+    if (!inflater.d) return false;
+    std::vector<uint8_t> gathered;
+    const uint8_t* in = InOnePiece(stream, 0, stream.length, gathered);
+    size_t used = 0;   // what follows the stream's end is ignored, as stb does
+    // Exactly the picture's rows, and the stream's checksum right.
+    if (libdeflate_zlib_decompress_ex(inflater.d, in, stream.length, layout.Filtered(0), (size_t)h * layout.line,
+                                      &used, nullptr) != LIBDEFLATE_SUCCESS)
+        return false;
+    return BlockRows(layout, w, channels).HandOn(0, h, false, row);
+}
+
+// A zlib header zlib takes, asking for the whole window (the halves need it).
+bool WholeWindowHeader(const uint8_t* z) {
+    return (z[0] * 256 + z[1]) % 31 == 0 && z[0] == 0x78 && !(z[1] & 0x20);
+}
+
+// The halves as ReadInHalves reads them, each inflated whole into the block.
+// The first half ends at a full flush: an empty stored block that is not the
+// last, so its bytes get an empty last block (fixed codes, no symbol but the
+// end) after them. The second's first rows may lie over the first half's
+// filtered ones; those wait until the first half is handed on.
+bool InflateHalvesInto(const Stream& stream, const BlockLayout& layout, int w, int h, int channels,
+                       const PngRowReader::Row& row, const PngRowReader::Aside& aside) {
+    const size_t split = stream.splitByte;
+    const int splitRow = stream.splitRow;
+    if (split < 6 || !WholeWindowHeader(stream.parts[0].first)) return false;
+    std::vector<uint8_t> first = Gathered(stream, 2, split);
+    static const uint8_t kEmptyStored[4] = {0, 0, 0xff, 0xff};
+    if (std::memcmp(first.data() + first.size() - 4, kEmptyStored, 4) != 0) return false;
+    // The second half's rows whose bytes lie over the first half's filtered rows.
+    const size_t firstEnd = layout.start + (size_t)splitRow * layout.line;
+    int overlapping = 0;
+    while (splitRow + overlapping < h && (size_t)(splitRow + overlapping) * layout.rowBytes < firstEnd) ++overlapping;
+    if (overlapping > 4) return false;   // RGB: read in order
+
+    bool secondRead = false;
+    uint32_t secondSum = 0, trailer = 0;
+    std::vector<uint8_t> waiting((size_t)overlapping * layout.rowBytes);
+    auto half = std::make_shared<SecondHalf>();
+    half->inflate = [&] {
+        Decompressor inflater;
+        if (!inflater.d) return;
+        std::vector<uint8_t> gathered;
+        const uint8_t* in = InOnePiece(stream, split, stream.length, gathered);
+        size_t used = 0;
+        if (libdeflate_deflate_decompress_ex(inflater.d, in, stream.length - split, layout.Filtered(splitRow),
+                                             (size_t)(h - splitRow) * layout.line, &used,
+                                             nullptr) != LIBDEFLATE_SUCCESS ||
+            stream.length - split - used < 4)
+            return;
+        trailer = Be32(in + used);
+        BlockRows rows(layout, w, channels);
+        rows.SumsOutput();
+        auto keep = [&](int y, const uint8_t* rgba) {
+            if (y - splitRow < overlapping)
+                std::memcpy(waiting.data() + (size_t)(y - splitRow) * layout.rowBytes, rgba, layout.rowBytes);
+            else
+                row(y, rgba);
+        };
+        if (!rows.HandOn(splitRow, h, true, keep)) return;
+        secondSum = rows.Sum();
+        secondRead = true;
+    };
+    aside([half] {
+        if (half->Take()) half->Run();
+    });
+
+    bool firstRead = false;
+    uint32_t firstSum = 0;
+    {
+        static const uint8_t kEmptyLast[2] = {0x03, 0x00};
+        first.insert(first.end(), kEmptyLast, kEmptyLast + 2);
+        Decompressor inflater;
+        size_t used = 0;
+        if (inflater.d &&
+            libdeflate_deflate_decompress_ex(inflater.d, first.data(), first.size(), layout.Filtered(0),
+                                             (size_t)splitRow * layout.line, &used, nullptr) == LIBDEFLATE_SUCCESS &&
+            used == first.size()) {
+            BlockRows rows(layout, w, channels);
+            rows.SumsOutput();
+            firstRead = rows.HandOn(0, splitRow, false, row);
+            firstSum = rows.Sum();
+        }
+    }
+    if (half->Take()) {
+        if (firstRead) half->Run();
+    } else {
+        half->WaitUntilDone();
+    }
+    size_t secondLength = (size_t)(h - splitRow) * layout.line;
+    if (!firstRead || !secondRead || trailer != (uint32_t)adler32_combine(firstSum, secondSum, (z_off_t)secondLength))
+        return false;
+    for (int i = 0; i < overlapping; ++i) row(splitRow + i, waiting.data() + (size_t)i * layout.rowBytes);
+    return true;
+}
+#endif
+
+// The halves need the whole window and a flush point inside the stream.
+bool MayBeInHalves(const Stream& stream) {
+    return stream.splitByte > 2 && stream.splitByte < stream.length && !stream.parts.empty() &&
+           stream.parts[0].second >= 2 && (stream.parts[0].first[0] >> 4) == 7;
+}
 }  // namespace
 
 bool PngRowReader::ReadRows(const Row& row, const Aside& aside) const {
     if (!takes) return false;
     Stream stream;
     if (!ReadChunks(png, size, h, stream)) return false;
-    // The halves need the whole window and a flush point inside the stream.
-    bool halves = aside && stream.splitByte > 2 && stream.splitByte < stream.length && !stream.parts.empty() &&
-                  stream.parts[0].second >= 2 && (stream.parts[0].first[0] >> 4) == 7;
-    if (halves && ReadInHalves(stream, w, h, channels, row, aside)) return true;
+    if (aside && MayBeInHalves(stream) && ReadInHalves(stream, w, h, channels, row, aside)) return true;
     return ReadInOrder(stream, w, h, channels, row);   // anything in doubt starts over, in order
+}
+
+#ifdef BLOCKPUZZLE_LIBDEFLATE
+
+bool PngRowReader::ReadInto(uint8_t* block, const Row& row, const Aside& aside) const {
+    if (!takes || !block) return false;
+    Stream stream;
+    if (!ReadChunks(png, size, h, stream)) return false;
+    BlockLayout layout = LayoutOf(block, w, h, channels);
+    if (aside && MayBeInHalves(stream) && InflateHalvesInto(stream, layout, w, h, channels, row, aside)) return true;
+    return InflateInOrderInto(stream, layout, w, h, channels, row);
 }
 
 #else
 
+bool PngRowReader::ReadInto(uint8_t*, const Row&, const Aside&) const { return false; }
+
+#endif
+
+#else
+
 bool PngRowReader::ReadRows(const Row&, const Aside&) const { return false; }
+bool PngRowReader::ReadInto(uint8_t*, const Row&, const Aside&) const { return false; }
 
 #endif

@@ -1,7 +1,8 @@
 #pragma once
 // PngRowReader: a PNG of the kind the game ships (8 bits a channel, RGB or
 // RGBA, not interlaced, no palette or colour key) inflated with zlib and
-// unfiltered a few rows at a time, each row handed on as RGBA8 at once: a
+// unfiltered a few rows at a time (or with libdeflate, whole, in the caller's
+// own block), each row handed on as RGBA8 at once: a
 // picture needs no scratch memory its own size, and the caller writes its
 // pixels straight into whatever form it keeps them in.
 //   PngRowReader reader(png, size)    the file's bytes, kept by the caller; reads the header
@@ -19,6 +20,17 @@
 //                                     at once, each row once. The halves are checked
 //                                     against the whole stream (the flush point, its
 //                                     checksum); on any doubt the rows start over in order
+//   reader.BlockBytes()               how large a block ReadInto needs (at least 4 bytes a pixel)
+//   reader.ReadInto(block, row, aside)   the same rows (and halves) for a caller that keeps
+//                                     row y's 4 * width bytes at block + 4 * width * y in a
+//                                     block of BlockBytes() of its own: the picture is
+//                                     inflated whole (libdeflate) into that block itself,
+//                                     each row unfiltered from there and handed on before
+//                                     anything is written over it, so no other memory its
+//                                     size is touched. row(y, rgba) must write nothing in
+//                                     the block but row y's bytes. False as ReadRows (the
+//                                     block's bytes are then anything): the caller reads
+//                                     with ReadRows, which starts over
 // It answers only for files it read through without a doubt. What it does not
 // take, or gives up on (a damaged file, a zlib check stb does not make), is
 // stb's to decode or refuse (PngCodec), so a caller never gets a result stb
@@ -37,6 +49,8 @@ public:
     int width() const { return w; }
     int height() const { return h; }
     bool ReadRows(const Row& row, const Aside& aside = nullptr) const;
+    size_t BlockBytes() const;
+    bool ReadInto(uint8_t* block, const Row& row, const Aside& aside = nullptr) const;
 
 private:
     const uint8_t* png;

@@ -81,6 +81,40 @@ Rows ReadWithInlineAside(const std::vector<uint8_t>& png, std::vector<bool>& byA
     return out;
 }
 
+// The reader inflating into a block of its size, as the window's prefetch has
+// it do, in order or with an aside that runs the second half at once; which
+// rows the aside wrote last is kept.
+Rows ReadIntoBlock(const std::vector<uint8_t>& png, bool withAside, std::vector<bool>& byAside) {
+    Rows out;
+    PngRowReader reader(png.data(), png.size());
+    if (!reader.Takes()) return out;
+    out.width = reader.width(), out.height = reader.height();
+    size_t stride = (size_t)out.width * 4;
+    EXPECT_GE(reader.BlockBytes(), stride * out.height);
+    std::vector<uint8_t> block(reader.BlockBytes(), 0xcd);
+    byAside.assign(out.height, false);
+    bool inAside = false;
+    std::vector<int> rowsGiven(out.height, 0);
+    PngRowReader::Aside aside = [&](std::function<void()> task) {
+        inAside = true;
+        task();
+        inAside = false;
+    };
+    out.read = reader.ReadInto(
+        block.data(),
+        [&](int y, const uint8_t* rgba) {
+            std::memcpy(block.data() + stride * y, rgba, stride);
+            byAside[y] = inAside;
+            ++rowsGiven[y];
+        },
+        withAside ? aside : nullptr);
+    if (out.read) {
+        EXPECT_TRUE(std::all_of(rowsGiven.begin(), rowsGiven.end(), [](int n) { return n >= 1; }));
+        out.rgba.assign(block.begin(), block.begin() + stride * out.height);
+    }
+    return out;
+}
+
 class PngFile {
 public:
     explicit PngFile(const std::vector<uint8_t>& bytes)
@@ -114,6 +148,14 @@ void ExpectStbsAnswer(const std::vector<uint8_t>& png, const std::string& what) 
     if (halves.read) {
         EXPECT_EQ(halves.rgba, stb.rgba) << what;
     }
+    // libdeflate, whole into the block: whatever it reads through is stb's too.
+    for (bool withAside : {false, true}) {
+        Rows block = ReadIntoBlock(png, withAside, byAside);
+        if (block.read) {
+            EXPECT_FALSE(stb.rgba.empty()) << what << (withAside ? ", in the block, in halves" : ", in the block");
+            EXPECT_EQ(block.rgba, stb.rgba) << what << (withAside ? ", in the block, in halves" : ", in the block");
+        }
+    }
 }
 
 // The rows the second half (when there is one) gave, last.
@@ -133,15 +175,28 @@ TEST(PngRowReader, EveryPictureTheGameShipsReadsAsStbReadsIt) {
         EXPECT_EQ(reader.width, stb.width) << entry.path();
         EXPECT_EQ(reader.height, stb.height) << entry.path();
         EXPECT_TRUE(reader.rgba == stb.rgba) << entry.path();
+        std::vector<bool> byAside;
+        for (bool withAside : {false, true}) {
+            Rows block = ReadIntoBlock(png, withAside, byAside);
+            ASSERT_TRUE(block.read) << entry.path() << ": inflated whole into a block";
+            EXPECT_TRUE(block.rgba == stb.rgba) << entry.path() << (withAside ? ", in halves" : "");
+        }
         // The window's copy, written row by row, is the whole picture's conversion.
-        std::vector<uint8_t> rowByRow(stb.rgba.size());
-        PngCodec::DecodeRows(entry.path().string(), reader.width, reader.height, [&](int y, const uint8_t* rgba) {
-            size_t stride = (size_t)reader.width * 4;
-            SdlRenderDevice::PrepareRow(rgba, reader.width, rowByRow.data() + stride * y);
-        });
+        std::vector<uint8_t> rowByRow;
+        ASSERT_TRUE(PngCodec::DecodeInto(
+            entry.path().string(), reader.width, reader.height,
+            [&](size_t bytes) {
+                rowByRow.resize(bytes);
+                return rowByRow.data();
+            },
+            [&](int y, const uint8_t* rgba) {
+                size_t stride = (size_t)reader.width * 4;
+                SdlRenderDevice::PrepareRow(rgba, reader.width, rowByRow.data() + stride * y);
+            }));
+        ASSERT_GE(rowByRow.size(), stb.rgba.size());
         PreparedUpload whole = SdlRenderDevice::PrepareUpload(stb.rgba, stb.width, stb.height);
         ASSERT_NE(whole.pixels, nullptr);
-        EXPECT_EQ(std::memcmp(rowByRow.data(), whole.pixels.get(), rowByRow.size()), 0) << entry.path();
+        EXPECT_EQ(std::memcmp(rowByRow.data(), whole.pixels.get(), stb.rgba.size()), 0) << entry.path();
     }
     EXPECT_GT(pictures, 40);
 }
@@ -164,6 +219,10 @@ TEST(PngRowReader, GeneratedPicturesOfEveryFilterWidthAndKindReadAsStbReadsThem)
                         ASSERT_TRUE(reader.read) << what;
                         EXPECT_EQ(reader.rgba, Stb(png).rgba) << what;
                         EXPECT_EQ(reader.rgba, p.Rgba()) << what;
+                        std::vector<bool> byAside;
+                        Rows block = ReadIntoBlock(png, false, byAside);
+                        ASSERT_TRUE(block.read) << what << ", in a block";
+                        EXPECT_EQ(block.rgba, p.Rgba()) << what << ", in a block";
                         ++cases;
                     }
     // How the data is cut into chunks and compressed changes nothing.
@@ -180,6 +239,8 @@ TEST(PngRowReader, GeneratedPicturesOfEveryFilterWidthAndKindReadAsStbReadsThem)
                 Rows reader = ReadWithReader(png);
                 ASSERT_TRUE(reader.read) << chunk << " " << level;
                 EXPECT_EQ(reader.rgba, p.Rgba()) << chunk << " " << level;
+                std::vector<bool> byAside;
+                EXPECT_TRUE(ReadIntoBlock(png, false, byAside).read) << chunk << " " << level << ", in a block";
                 ExpectStbsAnswer(png, "chunks of " + std::to_string(chunk));
                 ++cases;
             }
@@ -239,6 +300,13 @@ TEST(PngRowReader, APictureInTwoHalvesReadsAsStbReadsItAndADoubtfulSplitFallsBac
     EXPECT_TRUE(halves.rgba == stb.rgba);
     EXPECT_EQ(RowsByAside(byAside), stb.height - stb.height / 2) << "the shipped background is stored in halves";
     EXPECT_FALSE(byAside[stb.height / 2 - 1]);
+    // Inflated whole into a block, the second half's first row (whose bytes lie
+    // over the first half's) is handed on once the first half is.
+    Rows block = ReadIntoBlock(background, true, byAside);
+    ASSERT_TRUE(block.read);
+    EXPECT_TRUE(block.rgba == stb.rgba);
+    EXPECT_EQ(RowsByAside(byAside), stb.height - stb.height / 2 - 1) << "the lower half in the block";
+    EXPECT_FALSE(byAside[stb.height / 2]);
 
     PngSamples::Picture p = PngSamples::Make(37, 20, 4, true, 21);
     PngSamples::Options o;
@@ -256,22 +324,30 @@ TEST(PngRowReader, APictureInTwoHalvesReadsAsStbReadsItAndADoubtfulSplitFallsBac
             ASSERT_TRUE(read.read) << channels << " " << chunk;
             EXPECT_EQ(read.rgba, q.Rgba()) << channels << " " << chunk;
             EXPECT_EQ(RowsByAside(byAside), 10) << channels << " " << chunk;
+            Rows block = ReadIntoBlock(png, true, byAside);
+            ASSERT_TRUE(block.read) << channels << " " << chunk << ", in a block";
+            EXPECT_EQ(block.rgba, q.Rgba()) << channels << " " << chunk << ", in a block";
+            // All but the few rows that lie over the first half's bytes.
+            EXPECT_GE(RowsByAside(byAside), 6) << channels << " " << chunk << ", in a block";
             ExpectStbsAnswer(png, "in halves, chunks of " + std::to_string(chunk));
         }
-    // On another thread, and when the aside never runs it.
-    for (bool run : {true, false}) {
-        PngRowReader reader(good.data(), good.size());
-        std::vector<uint8_t> rgba((size_t)p.width * 4 * p.height);
-        std::vector<std::thread> threads;
-        bool read = reader.ReadRows(
-            [&](int y, const uint8_t* row) { std::memcpy(rgba.data() + (size_t)p.width * 4 * y, row, p.width * 4); },
-            [&](std::function<void()> task) {
+    // On another thread, and when the aside never runs it; in rows and in a block.
+    for (bool intoBlock : {false, true})
+        for (bool run : {true, false}) {
+            PngRowReader reader(good.data(), good.size());
+            size_t stride = (size_t)p.width * 4;
+            std::vector<uint8_t> rgba(intoBlock ? reader.BlockBytes() : stride * p.height);
+            std::vector<std::thread> threads;
+            PngRowReader::Row row = [&](int y, const uint8_t* r) { std::memcpy(rgba.data() + stride * y, r, stride); };
+            PngRowReader::Aside aside = [&](std::function<void()> task) {
                 if (run) threads.emplace_back(std::move(task));
-            });
-        for (auto& t : threads) t.join();
-        EXPECT_TRUE(read) << run;
-        EXPECT_EQ(rgba, p.Rgba()) << run;
-    }
+            };
+            bool read = intoBlock ? reader.ReadInto(rgba.data(), row, aside) : reader.ReadRows(row, aside);
+            for (auto& t : threads) t.join();
+            EXPECT_TRUE(read) << run << intoBlock;
+            rgba.resize(stride * p.height);
+            EXPECT_EQ(rgba, p.Rgba()) << run << intoBlock;
+        }
 
     struct Case { const char* what; PngSamples::Options options; };
     std::vector<Case> cases(12, Case{"", o});
@@ -294,6 +370,12 @@ TEST(PngRowReader, APictureInTwoHalvesReadsAsStbReadsItAndADoubtfulSplitFallsBac
         if (read.read) {
             EXPECT_EQ(RowsByAside(byAside), 0) << c.what << ": read again in order";
             EXPECT_EQ(read.rgba, p.Rgba()) << c.what;
+        }
+        Rows block = ReadIntoBlock(png, true, byAside);
+        EXPECT_EQ(block.read, !c.options.badAdler) << c.what << ", in a block";
+        if (block.read) {
+            EXPECT_EQ(RowsByAside(byAside), 0) << c.what << ": read again in order, in a block";
+            EXPECT_EQ(block.rgba, p.Rgba()) << c.what << ", in a block";
         }
         ExpectStbsAnswer(png, c.what);
     }

@@ -281,7 +281,22 @@ struct SecondHalf {
     void WaitUntilDone() const {
         while (stage.load(std::memory_order_acquire) != 2) std::this_thread::yield();
     }
+    // Once the first half is read: the second run here when the aside has not
+    // begun it (and the first half read), or waited for.
+    void RunHereOrWait(bool firstRead) {
+        if (Take()) {
+            if (firstRead) Run();
+        } else {
+            WaitUntilDone();
+        }
+    }
 };
+
+void GiveAside(const std::shared_ptr<SecondHalf>& half, const PngRowReader::Aside& aside) {
+    aside([half] {
+        if (half->Take()) half->Run();
+    });
+}
 
 bool ReadInHalves(const Stream& stream, int w, int h, int channels, const PngRowReader::Row& row,
                   const PngRowReader::Aside& aside) {
@@ -314,9 +329,7 @@ bool ReadInHalves(const Stream& stream, int w, int h, int channels, const PngRow
         secondSum = rows.Sum();
         secondRead = true;
     };
-    aside([half] {
-        if (half->Take()) half->Run();
-    });
+    GiveAside(half, aside);
 
     bool firstRead = false;
     uLong firstSum = 0;
@@ -333,11 +346,7 @@ bool ReadInHalves(const Stream& stream, int w, int h, int channels, const PngRow
             firstSum = inflater.z.adler;
         }
     }
-    if (half->Take()) {
-        if (firstRead) half->Run();
-    } else {
-        half->WaitUntilDone();
-    }
+    half->RunHereOrWait(firstRead);
     return firstRead && secondRead && trailer == (uint32_t)adler32_combine(firstSum, secondSum, (z_off_t)secondLength);
 }
 
@@ -500,9 +509,7 @@ bool InflateHalvesInto(const Stream& stream, const BlockLayout& layout, int w, i
         secondSum = rows.Sum();
         secondRead = true;
     };
-    aside([half] {
-        if (half->Take()) half->Run();
-    });
+    GiveAside(half, aside);
 
     bool firstRead = false;
     uint32_t firstSum = 0;
@@ -521,11 +528,7 @@ bool InflateHalvesInto(const Stream& stream, const BlockLayout& layout, int w, i
             firstSum = rows.Sum();
         }
     }
-    if (half->Take()) {
-        if (firstRead) half->Run();
-    } else {
-        half->WaitUntilDone();
-    }
+    half->RunHereOrWait(firstRead);
     size_t secondLength = (size_t)(h - splitRow) * layout.line;
     if (!firstRead || !secondRead || trailer != (uint32_t)adler32_combine(firstSum, secondSum, (z_off_t)secondLength))
         return false;

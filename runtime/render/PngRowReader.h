@@ -1,13 +1,13 @@
 #pragma once
 // PngRowReader: a PNG of the kind the game ships (8 bits a channel, RGB or
-// RGBA, not interlaced, no palette or colour key) inflated with zlib and
-// unfiltered a few rows at a time (or with libdeflate, whole, in the caller's
-// own block), each row handed on as RGBA8 at once: a
-// picture needs no scratch memory its own size, and the caller writes its
-// pixels straight into whatever form it keeps them in.
+// RGBA, not interlaced, no palette or colour key) inflated with zlib a few
+// rows at a time, or with libdeflate whole into the caller's own block, and
+// each row unfiltered and handed on as RGBA8 at once: a picture needs no
+// scratch memory its own size, and the caller writes its pixels straight
+// into whatever form it keeps them in.
 //   PngRowReader reader(png, size)    the file's bytes, kept by the caller; reads the header
 //   reader.Takes()                    the file is of that kind (never in the browser's build,
-//                                     which has no zlib)
+//                                     which has neither library)
 //   reader.width() / height()
 //   reader.ReadRows(row)              row(y, rgba) for each row from the top; true when the
 //                                     whole picture was read and every part of the file

@@ -30,8 +30,12 @@ bool Backends::Install(bool headless, const std::string& dataDir, const HouseAds
         error = "no display to open the game's window on (set DISPLAY, or run with --headless)";
         return false;
     }
-    if (!headless && windowOpened) windowOpened();
+    // Placed before the caller starts its threads: the placement asks the
+    // display for its work area, an answer that comes a millisecond or more
+    // late (up to five) once the pictures' decoders run, and in a tenth of
+    // that before.
     if (!headless) Window::KeepPlacementIn(dataDir + "/window.json");
+    if (!headless && windowOpened) windowOpened();
     if (!Renderer::Install(headless)) {
         error = "no renderer could be made";
         return false;

@@ -12,7 +12,7 @@
 class Backends {
 public:
     // The window gets the house adverts with `houseAds`; headless runs the scripted SDK.
-    // `windowOpened` runs as soon as the window is open, before the rest installs.
+    // `windowOpened` runs as soon as the window is open and placed, before the rest installs.
     static bool Install(bool headless, const std::string& dataDir, const HouseAdsSettings& houseAds,
                         const std::function<void()>& windowOpened, std::string& error);
     static bool Install(bool headless, const std::string& dataDir, std::string& error) {

@@ -74,6 +74,16 @@ TEST_F(WindowTest, OpensPortraitAndDrawsIntoTheWindow) {
     EXPECT_TRUE(Near(PixelAt(pixels, 20, 20), kBackground));
 }
 
+// The window has SDL read the display's first events as it opens (quick
+// while no other thread runs), but handling them is the first frame's: none
+// is taken from the queue before it.
+TEST_F(WindowTest, TheEventsOfTheWindowsOpeningAreLeftForTheFirstFrame) {
+    SDL_Event e;
+    EXPECT_GT(SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT), 0);
+    Frames(1);
+    EXPECT_EQ(SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT), 0);
+}
+
 TEST_F(WindowTest, TheMouseIsFingerZeroWhileTheButtonIsHeld) {
     PushMouse(SDL_MOUSEMOTION, {100, 100});   // not held: no finger
     Frames(1);

@@ -58,6 +58,7 @@
     X(int, LockSurface, (SDL_Surface* surface), (surface)) \
     X(int, OpenURL, (const char* url), (url)) \
     X(int, PollEvent, (SDL_Event* event), (event)) \
+    X(void, PumpEvents, (void), ()) \
     X(void, QuitSubSystem, (Uint32 flags), (flags)) \
     X(int, RenderClear, (SDL_Renderer* renderer), (renderer)) \
     X(int, RenderCopyExF, \

@@ -29,6 +29,7 @@ struct State {
     FingerIdMap fingers;
     WindowRect windowed;   // the place and size out of full screen, kept while full screen
     std::unique_ptr<MemoryPrefault> pixelsMappedIn;   // the window's pixels, drawing in software
+    bool pumpedOnce = false;
 };
 
 State& S() {
@@ -175,7 +176,12 @@ bool ShowsNothing(const char* driver) {
 
 // SDL's software renderer draws into the window's pixels in memory, which
 // the first frame would fault in page by page: a thread maps them in while
-// the scene and the first frame are made (MemoryPrefault).
+// the first frame is made (MemoryPrefault). Not sooner: for as long as it
+// maps them in it holds the address space's lock, and every thread that maps
+// memory meanwhile waits for it, with every page fault queued behind that
+// one. At the window's opening that was the pictures' decoders starting
+// (their stacks, their pixels' blocks): the background's decoding then began
+// two milliseconds later. Once the first frame begins they have begun too.
 void MapInPixelsDrawnInSoftware() {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(S().renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return;
@@ -250,6 +256,13 @@ bool SdlWindow::Open(const std::string& title, int width, int height) {
     SDL_SetWindowMinimumSize(S().window, 90, 160);
     FollowWindowShape();
     RememberWindowedRect();
+    // SDL answers the window's first events here, while the program has no
+    // other thread: taking the focus it releases the pointer's and the
+    // keyboard's grabs and reads the keyboard's state, a dozen round trips to
+    // the display. Once the pictures' decoders run, each answer wakes this
+    // thread a millisecond or more late, and the first frame's pump took 1-4
+    // ms. The events stay in SDL's queue: the first frame sees them as before.
+    SDL_PumpEvents();
     return true;
 }
 
@@ -297,12 +310,7 @@ void SdlWindow::Close() {
 
 bool SdlWindow::IsOpen() const { return S().window != nullptr; }
 
-std::unique_ptr<RenderDevice> SdlWindow::MakeRenderDevice() {
-    // Not at the window's opening: the threads the program starts beside the
-    // window come first (the first scene's pictures are what the first frame waits for).
-    if (!S().pixelsMappedIn) MapInPixelsDrawnInSoftware();
-    return SdlRenderDevice::CreateForWindow(S().renderer);
-}
+std::unique_ptr<RenderDevice> SdlWindow::MakeRenderDevice() { return SdlRenderDevice::CreateForWindow(S().renderer); }
 
 Vector2 SdlWindow::Size() const {
     int w = 0, h = 0;
@@ -312,6 +320,10 @@ Vector2 SdlWindow::Size() const {
 
 void SdlWindow::PumpEvents() {
     if (!S().window) return;
+    if (!S().pumpedOnce) {   // the first frame begins
+        S().pumpedOnce = true;
+        MapInPixelsDrawnInSoftware();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
     FollowWindowShape();

@@ -1,6 +1,7 @@
 #include "runtime/core/SceneLoader.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include "runtime/core/Fatal.h"
 #include "runtime/core/Fields.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/core/QuickJsonReader.h"
 #include "runtime/core/Resources.h"
 #include "runtime/core/World.h"
 
@@ -285,18 +287,38 @@ private:
     const std::string& file;
     int open = 0;
 };
+// The whole file in one read where its size is known (a regular file),
+// through the stream's buffer otherwise.
+std::string ReadAll(std::ifstream& in, const std::string& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) {
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    std::string text(size, '\0');
+    text.resize(size_t(in.rdbuf()->sgetn(text.data(), std::streamsize(size))));
+    if (text.size() == size) {   // a file that grew meanwhile is read to its end
+        std::stringstream rest;
+        rest << in.rdbuf();
+        text += rest.str();
+    }
+    return text;
+}
 }  // namespace
 
 Json SceneLoader::ReadFile(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw SceneFileError(file + ": cannot open the file");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ParseJson(ss.str(), file);
+    return ParseJson(ReadAll(in, file), file);
 }
 
 Json SceneLoader::ParseJson(const std::string& text, const std::string& file) {
     Json result;
+    if (QuickJsonReader::Read(text.data(), text.data() + text.size(), kMaxJsonDepth, result)) return result;
+    // Not plain (or not valid): nlohmann's parser reads it and names any fault.
+    result = Json();
     DepthLimitedBuilder builder(result, file);
     try {
         Json::sax_parse(text, &builder);

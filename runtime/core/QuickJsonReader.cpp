@@ -1,8 +1,9 @@
 #include "runtime/core/QuickJsonReader.h"
 
-#include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -162,9 +163,20 @@ private:
             while (at != end && IsDigit(*at)) ++at;
         }
         if (whole) return WholeNumber(digits, at, negative, value);
-        double number = 0;
-        auto [stop, error] = std::from_chars(start, at, number);
-        if (error != std::errc() || stop != at || !std::isfinite(number)) return false;
+        return Fraction(start, at, value);
+    }
+
+    // strtod, as nlohmann's parser uses, so the two round alike; a locale
+    // whose decimal point is not '.' is left to nlohmann, which handles it.
+    static bool Fraction(const char* start, const char* stop, Json& value) {
+        char text[64];
+        const size_t length = size_t(stop - start);
+        if (length >= sizeof text || std::localeconv()->decimal_point[0] != '.') return false;
+        std::memcpy(text, start, length);
+        text[length] = '\0';
+        char* parsed = nullptr;
+        const double number = std::strtod(text, &parsed);
+        if (parsed != text + length || !std::isfinite(number)) return false;
         value = number;
         return true;
     }

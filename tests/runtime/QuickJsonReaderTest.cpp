@@ -45,9 +45,10 @@ bool QuickRead(const std::string& text, Json& value) {
 
 // Whether the quick reader agrees with nlohmann's parser on the text: the
 // same value where it reads it, and no value where nlohmann finds a fault.
-::testing::AssertionResult Agrees(const std::string& text) {
+::testing::AssertionResult Agrees(const std::string& text, bool* readQuickly = nullptr) {
     Json quick;
     const bool read = QuickRead(text, quick);
+    if (readQuickly) *readQuickly = read;
     Json slow = Json::parse(text, nullptr, false);
     if (slow.is_discarded()) {
         if (read) return ::testing::AssertionFailure() << "read a text nlohmann refuses: " << text;
@@ -86,7 +87,7 @@ TEST(QuickJsonReader, ReadsEveryShippedSceneTemplateAndSettingsFileAsNlohmannDoe
 TEST(QuickJsonReader, ReadsPlainValuesWithNlohmannsKindsOfNumber) {
     const char* plain[] = {
         "0", "-0", "7", "-7", "18446744073709551615", "-9223372036854775808", "9223372036854775808", "0.5", "-0.0",
-        "1e2", "1E+2", "2.5e-3", "6.02214076e23", "0.1", "1.7976931348623157e308", "4.9e-324",
+        "1e2", "1E+2", "2.5e-3", "6.02214076e23", "0.1", "1.7976931348623157e308", "4.9e-324", "1e-400",
         "true", "false", "null", "\"\"", "\"a\\\"b\\\\c\\/d\\b\\f\\n\\r\\t\"", "\"\x7f\"",
         "\"\xc3\xa9 \xe2\x82\xac \xf0\x9f\x99\x82 \xed\x9f\xbf \xee\x80\x80 \xf4\x8f\xbf\xbf\"",
         "{}", "[]", " \t\r\n{ \"b\" : [1, 2.0, -3] , \"a\" : {\"x\": null} } \n",
@@ -111,9 +112,9 @@ TEST(QuickJsonReader, LeavesEveryFaultAndEveryRareFormToNlohmann) {
         "\"\x80\"", "\"\xc0\xaf\"", "\"\xc1\xbf\"", "\"\xe0\x80\xaf\"", "\"\xed\xa0\x80\"", "\"\xf0\x80\x80\xaf\"",
         "\"\xf4\x90\x80\x80\"", "\"\xf5\x80\x80\x80\"", "\"\xff\"", "\"\xc3\"", "\"\xe2\x82\"", "{} {}", "[] x",
         "1e999", "-1e999", "/* note */ {}", "{} // note",
-        // valid, but left to nlohmann: escapes of code points, integers past 64 bits, tiny numbers, a byte order mark
+        // valid, but left to nlohmann: escapes of code points, integers past 64 bits, a byte order mark
         "\"\\u00e9\"", "\"\\ud83d\\ude42\"", "\"\\ud83d\"", "18446744073709551616", "-9223372036854775809",
-        "1e-400", "\xef\xbb\xbf{}",
+        "\xef\xbb\xbf{}",
     };
     for (const char* text : others) {
         Json quick;
@@ -129,7 +130,7 @@ TEST(QuickJsonReader, AgreesWithNlohmannOnDamagedCopiesOfTheShippedFiles) {
     auto texts = ShippedJsonTexts();
     std::mt19937 random(14);
     const std::string bytes = "{}[],:\"\\ -+.eE0123456789tfnulx\x7f\x80\xc3\xe2\xed\xf0\xff\t\n";
-    int damaged = 0;
+    int damaged = 0, readQuickly = 0;
     for (int round = 0; round < 4000; ++round) {
         std::string text = texts[random() % texts.size()];
         if (text.size() > 4000) text = text.substr(random() % (text.size() - 3000), 3000);
@@ -144,7 +145,10 @@ TEST(QuickJsonReader, AgreesWithNlohmannOnDamagedCopiesOfTheShippedFiles) {
             }
         }
         damaged += Json::parse(text, nullptr, false).is_discarded();
-        ASSERT_TRUE(Agrees(text));
+        bool read = false;
+        ASSERT_TRUE(Agrees(text, &read));
+        readQuickly += read;
     }
-    EXPECT_GT(damaged, 1000) << "most copies should be faulty";
+    EXPECT_GT(damaged, 1000) << "many copies should be faulty";
+    EXPECT_GT(readQuickly, 200) << "and many still valid, and read";
 }

@@ -1,5 +1,6 @@
 #include "runtime/core/Fields.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -43,9 +44,12 @@ std::vector<std::string> Fields::UnusedNames() const {
     std::vector<std::string> out;
     if (data.is_object())
         for (auto& [k, v] : data.items())
-            if (!used.count(k)) out.push_back(k);
+            if (std::find(used.list.begin(), used.list.end(), &v) == used.list.end()) out.push_back(k);
     return out;
 }
+
+// Load never writes to its data.
+Fields Fields::Loading(const Json& data, FieldContext* c) { return Fields(Mode::Load, const_cast<Json&>(data), c); }
 
 namespace {
 Fields::Invoker FindMethod(Object* target, const std::string& method) {

@@ -34,7 +34,6 @@
 #include <cstring>
 #include <functional>
 #include <limits>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -94,6 +93,8 @@ public:
     };
 
     Fields(Mode m, Json& d, FieldContext* c) : mode(m), data(d), context(c) {}
+    // Load from data that is only read (a parsed file), without a copy of it.
+    static Fields Loading(const Json& data, FieldContext* c);
     // Gather: fields outside [owner, owner + ownerSize) make Gathered() false.
     static Fields Gathering(const void* owner, size_t ownerSize, FieldContext* c);
     // Copy: walks the copy's fields along a gathering of the original.
@@ -131,7 +132,7 @@ private:
     Mode mode;
     Json& data;
     FieldContext* context;
-    std::set<std::string> used;
+    ScratchList<const Json*> used;      // Load: the values a field took
     const char* ownerBegin = nullptr;   // Gather: the record; CopyFrom: the original
     size_t ownerSize = 0;
     char* copyBegin = nullptr;          // CopyFrom
@@ -339,8 +340,7 @@ template <class T> struct FieldCodec<T, std::enable_if_t<Describable<T> && !std:
     }
     static void Load(const Json& j, T& v, FieldContext& c) {
         if (!j.is_object()) throw FieldError("expected an object, found " + Excerpt(j));
-        Json copy = j;
-        Fields f(Fields::Mode::Load, copy, &c);
+        Fields f = Fields::Loading(j, &c);
         v.Describe(f);
         auto unused = f.UnusedNames();
         if (!unused.empty()) throw FieldError("unknown field \"" + unused.front() + "\"");
@@ -419,7 +419,7 @@ template <class T> Fields& Fields::operator()(const char* name, T& value) {
     } else if (mode == Mode::Load) {
         auto it = data.find(name);
         if (it == data.end()) return *this;
-        used.insert(name);
+        used.list.push_back(&*it);
         try {
             FieldCodec<T>::Load(*it, value, *context);
         } catch (const FieldError& e) {

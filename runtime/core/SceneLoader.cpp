@@ -149,9 +149,8 @@ public:
 
     void LoadAllFields(FileContext& ctx) {
         for (auto& p : pending) {
-            Json data = *p.fields;
             try {
-                Fields f(Fields::Mode::Load, data, &ctx);
+                Fields f = Fields::Loading(*p.fields, &ctx);
                 p.component->Describe(f);
                 auto unused = f.UnusedNames();
                 if (!unused.empty()) Fail(file, p.objectPath, p.component->TypeName(), "unknown field \"" + unused.front() + "\"");
@@ -339,15 +338,19 @@ std::vector<GameObject*> SceneLoader::LoadSceneJson(const Json& scene, const std
 }
 
 GameObject* SceneLoader::LoadTemplateFile(const std::string& file) {
-    Json entry = ReadFile(file);
-    return BuildRoots(Json::array({entry}), file, true).front();
+    Json list = Json::array();
+    list.push_back(ReadFile(file));
+    return BuildRoots(list, file, true).front();
 }
 
 Json SceneLoader::RefToJson(const Object* target) {
     if (!target) return Json();
     std::string res = Resources::PathOf(target);
     if (!res.empty()) return "res:" + res;
-    if (auto* go = dynamic_cast<const GameObject*>(target)) return "@" + go->Path();
+    if (auto* go = dynamic_cast<const GameObject*>(target)) {
+        std::string ref = "@";   // appended, not prefixed: GCC 12 warns falsely on "@" + text here
+        return ref += go->Path();
+    }
     if (auto* c = dynamic_cast<const Component*>(target)) {
         std::string r = Resources::PathOf(c->gameObject());
         std::string base = r.empty() ? "@" + c->gameObject()->Path() : "res:" + r;

@@ -30,7 +30,7 @@ std::string Text::ResolvedFontPath() const {
     return fontPath;
 }
 
-Texture2D* Text::Rasterized(float canvasScale, const RectFrame& frame) {
+TextLayoutSettings Text::LayoutFor(float canvasScale, const RectFrame& frame) const {
     // Drawn at the canvas's pixel size so it is sharp on screen; the element's
     // own scale (a popping score) stretches the picture instead of redrawing it.
     TextLayoutSettings s;
@@ -40,20 +40,40 @@ Texture2D* Text::Rasterized(float canvasScale, const RectFrame& frame) {
     s.lineSpacing = lineSpacing;
     s.wrapWidth = wrap ? std::max(1, (int)std::floor(frame.size.x * canvasScale + 0.5f)) : 0;
     s.alignment = alignment;
-    if (!hasLayout || !(s == laidOut)) {
-        TextLayout::Rasterize(s, image);
-        laidOut = s;
-        hasLayout = true;
-        imageScale = canvasScale;
-    }
+    return s;
+}
+
+// preferredSize measures a text instead of drawing it; the drawing that
+// follows a measure of the same layout is the texture that measure stands
+// for, shown at the scale it was measured at.
+Texture2D* Text::Rasterized(float canvasScale, const RectFrame& frame) {
+    TextLayoutSettings s = LayoutFor(canvasScale, frame);
+    const bool measuredLast = hasMeasure;   // since the last drawing
+    hasMeasure = false;
+    if (!measuredLast && hasLayout && s == laidOut) return image.get();
+    TextLayout::Rasterize(s, image);
+    imageScale = measuredLast && s == measured ? measuredScale : canvasScale;
+    laidOut = s;
+    hasLayout = true;
     return image.get();
 }
 
+// Measured, not drawn: a layout asks for the size every frame, and a frame
+// that draws nothing (headless) needs no pixels. The size is the texture's
+// that the drawing makes.
 Vector2 Text::preferredSize() {
     Canvas* canvas = GetComponentInParent<Canvas>();
     float scale = canvas ? canvas->scaleFactor() : 1;
-    Texture2D* t = Rasterized(scale, frame());
-    return t ? Vector2{t->width() / scale, t->height() / scale} : Vector2{};
+    TextLayoutSettings s = LayoutFor(scale, frame());
+    if (!hasMeasure && hasLayout && s == laidOut)
+        return image ? Vector2{image->width() / scale, image->height() / scale} : Vector2{};
+    if (!hasMeasure || !(s == measured)) {
+        measuredAny = TextLayout::Measure(s, measuredWidth, measuredHeight);
+        measured = s;
+        measuredScale = scale;
+        hasMeasure = true;
+    }
+    return measuredAny ? Vector2{measuredWidth / scale, measuredHeight / scale} : Vector2{};
 }
 
 void Text::Draw(const UIDrawContext& ctx) {

@@ -6,7 +6,8 @@
 //   wrap            long lines wrap at the rectangle's width (true by default);
 //                   text taller than the rectangle still shows (it is not cut)
 //   preferredSize() the drawn block's size in canvas units (0 x 0 for no text)
-// The text is drawn again into its texture only when what it shows changes.
+// The text is drawn again into its texture only when what it shows changes;
+// preferredSize only measures it (a frame that draws nothing needs no pixels).
 #include <memory>
 #include <string>
 
@@ -32,9 +33,14 @@ public:
 
 private:
     std::string ResolvedFontPath() const;
+    TextLayoutSettings LayoutFor(float canvasScale, const RectFrame& frame) const;
     Texture2D* Rasterized(float canvasScale, const RectFrame& frame);
     TextLayoutSettings laidOut;
     bool hasLayout = false;
+    TextLayoutSettings measured;   // preferredSize's, at measuredScale, when measured since the last drawing
+    bool hasMeasure = false, measuredAny = false;
+    int measuredWidth = 0, measuredHeight = 0;
+    float measuredScale = 1;
     std::unique_ptr<Texture2D> image;
     float imageScale = 1;   // screen pixels per canvas unit the image was drawn for
 };

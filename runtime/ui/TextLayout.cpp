@@ -35,25 +35,40 @@ std::vector<std::string> TextLayout::WrapLines(FontRasterizer::Font font, const 
     return lines;
 }
 
+// The lines and the block's size in pixels; false when there is nothing to draw.
+bool TextLayout::LayOut(const TextLayoutSettings& s, Block& out) {
+    out.font = FontRasterizer::Get().Open(s.fontPath, s.pixelSize);
+    if (!out.font || s.text.empty()) return false;
+    out.lines = WrapLines(out.font, s.text, s.wrapWidth);
+    out.lineHeight = FontRasterizer::Get().LineHeight(out.font);
+    out.step = std::max(1, (int)std::lround(out.lineHeight * s.lineSpacing));
+    out.width = 0;
+    for (auto& l : out.lines) out.width = std::max(out.width, FontRasterizer::Get().TextWidth(out.font, l));
+    out.height = out.step * ((int)out.lines.size() - 1) + out.lineHeight;
+    return out.width > 0 && out.height > 0;
+}
+
+bool TextLayout::Measure(const TextLayoutSettings& s, int& width, int& height) {
+    Block block;
+    bool any = LayOut(s, block);
+    width = any ? block.width : 0;
+    height = any ? block.height : 0;
+    return any;
+}
+
 bool TextLayout::Rasterize(const TextLayoutSettings& s, std::unique_ptr<Texture2D>& out) {
     out.reset();
-    FontRasterizer::Font font = FontRasterizer::Get().Open(s.fontPath, s.pixelSize);
-    if (!font || s.text.empty()) return false;
-    std::vector<std::string> lines = WrapLines(font, s.text, s.wrapWidth);
-    int lineHeight = FontRasterizer::Get().LineHeight(font);
-    int step = std::max(1, (int)std::lround(lineHeight * s.lineSpacing));
-    int blockW = 0;
-    for (auto& l : lines) blockW = std::max(blockW, FontRasterizer::Get().TextWidth(font, l));
-    int blockH = step * ((int)lines.size() - 1) + lineHeight;
-    if (blockW <= 0 || blockH <= 0) return false;
+    Block block;
+    if (!LayOut(s, block)) return false;
+    const int blockW = block.width, blockH = block.height;
     std::vector<uint8_t> rgba((size_t)blockW * blockH * 4, 0);
     for (size_t i = 0; i < rgba.size(); i += 4) rgba[i] = rgba[i + 1] = rgba[i + 2] = 255;
     int part = HorizontalPart(s.alignment);
-    for (size_t i = 0; i < lines.size(); ++i) {
+    for (size_t i = 0; i < block.lines.size(); ++i) {
         int w = 0, h = 0;
-        std::vector<uint8_t> cov = FontRasterizer::Get().RenderLine(font, lines[i], w, h);
+        std::vector<uint8_t> cov = FontRasterizer::Get().RenderLine(block.font, block.lines[i], w, h);
         int x0 = part == 0 ? 0 : (part == 1 ? (blockW - w) / 2 : blockW - w);
-        int y0 = (int)i * step;
+        int y0 = (int)i * block.step;
         for (int y = 0; y < h; ++y) {
             int ty = y0 + y;
             if (ty < 0 || ty >= blockH) continue;

@@ -74,6 +74,20 @@ TEST_F(TextTest, LongTextWrapsAtTheRectangleWidth) {
     EXPECT_GT(t->preferredSize().y, 1.5f * line.y) << "a line break always breaks";
 }
 
+TEST_F(TextTest, TheSizeMeasuredBeforeAnyDrawingIsTheDrawnTextsSize) {
+    AddCamera();
+    Text* t = AddText("", {300, 600});
+    for (const char* shown : {"Fixture", "one two three four five six", "one\ntwo", "BEST 0", " ", ""}) {
+        t->text = shown;
+        Vector2 measured = t->preferredSize();   // measured, not drawn
+        Frames(1);                               // drawn
+        Vector2 drawn = t->preferredSize();      // the drawn texture's size
+        EXPECT_FLOAT_EQ(measured.x, drawn.x) << shown;
+        EXPECT_FLOAT_EQ(measured.y, drawn.y) << shown;
+        EXPECT_EQ(measured.x > 0, *shown != '\0') << shown;
+    }
+}
+
 TEST_F(TextTest, AlphaAndColourApplyToTheGlyphs) {
     AddCamera({0, 0, -10}, Color::black());
     Text* t = AddText("IIIIII", {400, 100});

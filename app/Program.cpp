@@ -241,9 +241,6 @@ int Program::Main(int argc, char** argv) {
     session.script = replay ? &replay->Script() : ownScript.get();
     session.replay = replay != nullptr;
     std::string firstScene = replay ? replay->Header().scene : (o.scene.empty() ? kFirstScene : o.scene);
-    // Headless, threads may start at once: the first scene and the templates
-    // are read and parsed on them while the rest installs.
-    if (o.headless) SceneManager::ReadAhead(firstScene);
     Application::SetPersistentDataPath(DataDirFor(o));
     // Once the window is open, the first scene is read and its pictures
     // decoded on other threads, and the preferences open on one, while the

@@ -112,19 +112,6 @@ std::string Resources::FileOf(std::type_index type, const std::string& path) {
     return FileFor(path, loader->second.extensions);
 }
 
-std::vector<std::string> Resources::TemplateFiles() {
-    std::vector<std::string> files;
-    const fs::path root = ResourcesDir();
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->path().extension() != ".json" || !it->is_regular_file(ec)) continue;
-        std::string path = it->path().lexically_relative(root).replace_extension().generic_string();
-        if (!IsAsset(path)) files.push_back(FileFor(path, {".json"}));
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 bool Resources::IsAsset(const std::string& path) {
     if (!IsSafePath(path)) return false;
     for (auto& [type, loader] : R().loaders)

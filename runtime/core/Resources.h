@@ -44,10 +44,6 @@ public:
     // Any thread (the window's start looks its first pictures up ahead), while
     // no loader is being registered and the assets folder stays.
     static std::string FileOf(std::type_index type, const std::string& path);
-    // Every template's file below Resources/, as Load would read it (not a
-    // sprite's settings, which share their picture's name), sorted. Any
-    // thread, as FileOf.
-    static std::vector<std::string> TemplateFiles();
 
     // assets/ (scenes/ and Resources/ live inside it).
     static void SetAssetsDir(const std::string& dir);

@@ -9,7 +9,6 @@
 #include "runtime/core/Fatal.h"
 #include "runtime/core/Fields.h"
 #include "runtime/core/GameObject.h"
-#include "runtime/core/ParsedAhead.h"
 #include "runtime/core/QuickJsonReader.h"
 #include "runtime/core/Resources.h"
 #include "runtime/core/World.h"
@@ -309,18 +308,9 @@ std::string ReadAll(std::ifstream& in, const std::string& file) {
 }  // namespace
 
 Json SceneLoader::ReadFile(const std::string& file) {
-    if (std::optional<Json> ahead = ParsedAhead::Take(file)) return std::move(*ahead);
-    return ReadFileNow(file);
-}
-
-Json SceneLoader::ReadFileNow(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw SceneFileError(file + ": cannot open the file");
     return ParseJson(ReadAll(in, file), file);
-}
-
-void SceneLoader::ReadAhead(std::vector<std::string> files, std::function<std::vector<std::string>()> listMore) {
-    ParsedAhead::Start(std::move(files), std::move(listMore), &SceneLoader::ReadFileNow);
 }
 
 Json SceneLoader::ParseJson(const std::string& text, const std::string& file) {

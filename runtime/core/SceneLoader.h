@@ -15,7 +15,6 @@
 // References in fields: "@Path/To/Object" or "@Path/To/Object:Type" (paths
 // from the file's own roots), "res:Tetrimos/Square x1" (a template).
 // Any fault throws SceneFileError naming file, object, component and field.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,14 +31,8 @@ public:
     // deep to walk safely, throws SceneFileError naming the file.
     static nlohmann::json ParseJson(const std::string& text, const std::string& file);
     // Reads and parses a scene or template file (any thread); a missing file
-    // throws SceneFileError as a bad one does. A file read ahead is taken
-    // from there, with its error if it had one.
+    // throws SceneFileError as a bad one does.
     static nlohmann::json ReadFile(const std::string& file);
-    static nlohmann::json ReadFileNow(const std::string& file);   // never read ahead
-    // Reads the files on other threads, and then those listMore names
-    // (ParsedAhead), for the next ReadFile calls to take; a file asked for
-    // before its reading began is read by the caller.
-    static void ReadAhead(std::vector<std::string> files, std::function<std::vector<std::string>()> listMore);
     // Builds a template (never awakened) from one entry file.
     static GameObject* LoadTemplateFile(const std::string& file);
 

@@ -8,7 +8,6 @@
 
 #include "runtime/core/Fatal.h"
 #include "runtime/core/Log.h"
-#include "runtime/core/ParsedAhead.h"
 #include "runtime/core/Resources.h"
 #include "runtime/core/Routine.h"
 #include "runtime/core/SceneLoader.h"
@@ -147,16 +146,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 
 const std::string& SceneManager::GetActiveSceneName() { return S().active; }
 
-void SceneManager::ReadAhead(const std::string& name) { SceneLoader::ReadAhead({FileOf(name)}, &Resources::TemplateFiles); }
-
-void SceneManager::LoadSceneNow(const std::string& name, const nlohmann::json* parsed) {
-    // Whatever was read ahead is for this load: what it did not take is
-    // dropped, so no later load takes a file as it was then.
-    struct StopReadingAhead {
-        ~StopReadingAhead() { ParsedAhead::Stop(); }
-    } stop;
-    Replace(name, parsed);
-}
+void SceneManager::LoadSceneNow(const std::string& name, const nlohmann::json* parsed) { Replace(name, parsed); }
 
 void SceneManager::SetAsyncAssetsPerFrame(int count) { S().assetsPerFrame = std::max(1, count); }
 

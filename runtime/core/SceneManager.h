@@ -12,10 +12,6 @@
 //   GetActiveSceneName()
 //   LoadSceneNow(name)       at once (start-up, tests); LoadSceneNow(name, &parsed)
 //                            builds it from its file read ahead (SceneLoader::ReadFile)
-//   ReadAhead(name)          reads and parses the scene's file and every template
-//                            file on other threads, for the next LoadSceneNow to
-//                            take (it drops the rest); headless starts, where
-//                            threads may start at once
 //   SetAsyncAssetsPerFrame(n) how many asset names an asynchronous load works
 //                            through per frame (a count, not a time, so headless
 //                            runs stay the same frame for frame)
@@ -44,7 +40,6 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     static const std::string& GetActiveSceneName();
     static void LoadSceneNow(const std::string& name, const nlohmann::json* parsed = nullptr);
-    static void ReadAhead(const std::string& name);
     static std::string FileOf(const std::string& name);
     static void SetAsyncAssetsPerFrame(int count);
 

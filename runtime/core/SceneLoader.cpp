@@ -286,6 +286,7 @@ private:
     const std::string& file;
     int open = 0;
 };
+
 // The whole file in one read where its size is known (a regular file),
 // through the stream's buffer otherwise.
 std::string ReadAll(std::ifstream& in, const std::string& file) {

@@ -11,7 +11,7 @@
 // \u escape, no integer beyond 64 bits, no number nlohmann would round to
 // infinity, no byte order mark, and no more than `maxDepth` open lists and
 // objects. Anything else (every faulty text among them) gives false, with
-// `value` in an unspecified state, so that nlohmann's parser reads it again and
+// `value` half built and to be thrown away, so that nlohmann's parser reads it again and
 // gives its own value or its own error message. Numbers keep nlohmann's kinds:
 // unsigned for whole numbers without a sign, signed with one, double otherwise;
 // a key given twice keeps its last value.

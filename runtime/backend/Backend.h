@@ -13,6 +13,11 @@
 //   UploadRowPreparer()              what writes RGBA8 pixels, on any thread, as this backend's
 //                                    drawing device uploads them (PrepareUploadRow, for a
 //                                    PreparedUpload); null where it uploads them as they are
+//   ExpectPictures()                 the first scene's pictures are being read ahead: their
+//                                    names will follow (PicturesAhead)
+//   PicturesAhead(files)             the first scene's pictures, named as they are being decoded
+//                                    ahead (PicturePrefetch): the drawing device may get ready for
+//                                    their textures meanwhile, on any thread, waiting for nothing
 //   MakeWindowDevice()               the window and its events (WindowDevice), not yet open;
 //                                    an open one makes the RenderDevice that draws into it
 //   OpenAudioDevice(&error)          the sound card (AudioDevice); null with the reason when there is none
@@ -26,6 +31,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/render/RenderDevice.h"
 
@@ -41,6 +47,8 @@ class Backend {
 public:
     static std::unique_ptr<RenderDevice> MakeMemoryRenderDevice(int width, int height);
     static PrepareUploadRow UploadRowPreparer();
+    static void ExpectPictures();
+    static void PicturesAhead(const std::vector<std::string>& files);
     static std::unique_ptr<WindowDevice> MakeWindowDevice();
     static std::unique_ptr<AudioDevice> OpenAudioDevice(std::string* error);
     static void ReleaseAudioThread();

@@ -147,6 +147,9 @@ void ListAndDecode(std::string sceneFile) {
             std::unique_lock<std::mutex> helperHold(S().lock);
             DecodeQueued(helperHold);
         });
+    hold.unlock();
+    Backend::PicturesAhead(files);
+    hold.lock();
     DecodeQueued(hold);
 }
 
@@ -161,6 +164,7 @@ void PicturePrefetch::StartForScene(const std::string& sceneFile) {
     S().sceneFile = sceneFile;
     S().stopping = false;
     S().workers.emplace_back(ListAndDecode, sceneFile);
+    Backend::ExpectPictures();
 }
 
 std::optional<nlohmann::json> PicturePrefetch::TakeScene(const std::string& sceneFile) {

@@ -21,6 +21,8 @@ std::unique_ptr<RenderDevice> Backend::MakeMemoryRenderDevice(int, int) { return
 
 // WebGL takes the RGBA bytes as they are.
 PrepareUploadRow Backend::UploadRowPreparer() { return nullptr; }
+void Backend::ExpectPictures() {}
+void Backend::PicturesAhead(const std::vector<std::string>&) {}
 
 std::unique_ptr<WindowDevice> Backend::MakeWindowDevice() { return std::make_unique<WebWindow>(); }
 

@@ -3,9 +3,12 @@
 // input in the next frame. This test speaks SDL because the window does.
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "tests/render/RenderFixture.h"
+#include "runtime/backend/desktop/SdlStartMemory.h"
 #include "runtime/core/Application.h"
 #include "runtime/window/Window.h"
 
@@ -143,4 +146,25 @@ TEST_F(WindowTest, AfterTheWindowClosesFramesDrawIntoMemory) {
     AddSprite("Red", Solid({1, 0, 0, 1}), {});
     Frames(1);
     EXPECT_TRUE(Near(ScreenPixel(360, 640), {1, 0, 0}));
+}
+
+// The first frame's large textures come from memory mapped in ahead (drawing
+// in software, each is a surface in memory) and draw as any other texture.
+TEST_F(WindowTest, TheFirstFramesLargeTexturesComeFromMemoryMappedInAheadAndDrawTheSame) {
+    SdlStartMemory::Open(8u << 20);
+    for (int i = 0; i < 2000 && !SdlStartMemory::Ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(SdlStartMemory::Ready());
+    AddCamera();
+    GameObject* ahead = AddSprite("Ahead", Solid({0.2f, 0.6f, 0.9f, 1}, 400, 400), {-1.5f, 0, 0})->gameObject();
+    Frames(1);   // its first present closes the block
+    EXPECT_EQ(SdlStartMemory::BlocksInUse(), 1) << "the 400 x 400 texture's surface";
+    auto first = Renderer::CaptureScreen();
+    EXPECT_TRUE(Near(PixelAt(first, 210, 640), {0.2f, 0.6f, 0.9f}));
+
+    // The same picture from the C library's memory, in the same place.
+    DestroyImmediate(ahead);
+    AddSprite("Later", Solid({0.2f, 0.6f, 0.9f, 1}, 400, 400), {-1.5f, 0, 0});
+    Frames(1);
+    EXPECT_EQ(SdlStartMemory::BlocksInUse(), 1) << "closed: nothing more from it";
+    EXPECT_EQ(Renderer::CaptureScreen(), first);
 }

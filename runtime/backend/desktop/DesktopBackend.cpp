@@ -10,6 +10,7 @@
 #include "runtime/backend/desktop/DesktopUrlOpener.h"
 #include "runtime/backend/desktop/MixerAudioDevice.h"
 #include "runtime/backend/desktop/SdlRenderDevice.h"
+#include "runtime/backend/desktop/SdlStartMemory.h"
 #include "runtime/backend/desktop/SdlTtfFontRasterizer.h"
 #include "runtime/backend/desktop/SdlWindow.h"
 #include "runtime/backend/desktop/SqlitePrefsStore.h"
@@ -22,6 +23,10 @@ std::unique_ptr<RenderDevice> Backend::MakeMemoryRenderDevice(int width, int hei
 }
 
 PrepareUploadRow Backend::UploadRowPreparer() { return SdlRenderDevice::PrepareRow; }
+
+// The window's textures in software: their memory mapped in meanwhile.
+void Backend::ExpectPictures() { SdlStartMemory::ExpectPictures(); }
+void Backend::PicturesAhead(const std::vector<std::string>& files) { SdlStartMemory::OpenFor(files); }
 
 std::unique_ptr<WindowDevice> Backend::MakeWindowDevice() { return std::make_unique<SdlWindow>(); }
 

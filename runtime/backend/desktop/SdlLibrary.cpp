@@ -52,6 +52,10 @@
     X(int, GetRendererOutputSize, (SDL_Renderer* renderer, int* w, int* h), (renderer, w, h)) \
     X(Uint32, GetWindowFlags, (SDL_Window* window), (window)) \
     X(void, GetWindowPosition, (SDL_Window* window, int* x, int* y), (window, x, y)) \
+    X(void, GetMemoryFunctions, \
+      (SDL_malloc_func * malloc_func, SDL_calloc_func * calloc_func, SDL_realloc_func * realloc_func, \
+       SDL_free_func * free_func), \
+      (malloc_func, calloc_func, realloc_func, free_func)) \
     X(void, GetWindowSize, (SDL_Window* window, int* w, int* h), (window, w, h)) \
     X(SDL_Surface*, GetWindowSurface, (SDL_Window* window), (window)) \
     X(int, InitSubSystem, (Uint32 flags), (flags)) \
@@ -77,6 +81,10 @@
     X(int, RenderSetClipRect, (SDL_Renderer* renderer, const SDL_Rect* rect), (renderer, rect)) \
     X(int, SetClipboardText, (const char* text), (text)) \
     X(SDL_bool, SetHint, (const char* name, const char* value), (name, value)) \
+    X(int, SetMemoryFunctions, \
+      (SDL_malloc_func malloc_func, SDL_calloc_func calloc_func, SDL_realloc_func realloc_func, \
+       SDL_free_func free_func), \
+      (malloc_func, calloc_func, realloc_func, free_func)) \
     X(int, SetRenderDrawBlendMode, (SDL_Renderer* renderer, SDL_BlendMode blendMode), (renderer, blendMode)) \
     X(int, SetRenderDrawColor, (SDL_Renderer* renderer, Uint8 r, Uint8 g, Uint8 b, Uint8 a), (renderer, r, g, b, a)) \
     X(int, SetRenderTarget, (SDL_Renderer* renderer, SDL_Texture* texture), (renderer, texture)) \

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "runtime/backend/desktop/SdlStartMemory.h"
 #include "runtime/core/Log.h"
 #include "runtime/render/RenderTexture.h"
 #include "runtime/render/Texture2D.h"
@@ -161,8 +162,12 @@ public:
 
     void Present() override {
         DrawHeld();
-        if (window) SDL_RenderPresent(renderer);
-        else SDL_RenderFlush(renderer);
+        if (window) {
+            SDL_RenderPresent(renderer);
+            SdlStartMemory::Close();   // the first frame's textures are made
+        } else {
+            SDL_RenderFlush(renderer);
+        }
     }
 
     void ForgetTexture(Texture2D& t) override {

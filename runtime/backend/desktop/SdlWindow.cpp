@@ -9,6 +9,7 @@
 
 #include "runtime/backend/desktop/MemoryPrefault.h"
 #include "runtime/backend/desktop/SdlRenderDevice.h"
+#include "runtime/backend/desktop/SdlStartMemory.h"
 #include "runtime/backend/desktop/TtfLibrary.h"
 #include "runtime/core/Application.h"
 #include "runtime/core/Log.h"
@@ -213,6 +214,7 @@ bool SdlWindow::Open(const std::string& title, int width, int height) {
     // pictures' decoding it took 4-14 (its mappings wait for theirs), and
     // every thread started meanwhile waited for the loader with it.
     TtfLibrary::OpenAhead();
+    SdlStartMemory::Install();   // before any other thread; the first frame's large surfaces, mapped in ahead
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Debug::LogError(std::string("window: ") + SDL_GetError());
         return false;

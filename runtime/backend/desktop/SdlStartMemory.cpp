@@ -42,6 +42,7 @@ struct Arena {
     bool opening = false;      // a thread is making it
     std::atomic<bool> closed{false};
     std::atomic<bool> ready{false};
+    std::atomic<size_t> mappedIn{0};   // bytes from the start the thread has mapped in so far
     // The mapping's range for Free's look-up without the lock; empty before
     // it is unmapped, so a later mapping at the same place is not taken for it.
     std::atomic<uintptr_t> begin{0}, end{0};
@@ -78,6 +79,7 @@ void GiveBackPages(uintptr_t from, uintptr_t to) {
 void UnmapIfDone(Arena& a) {
     if (!a.base || a.opening || !a.closed.load() || a.live > 0) return;
     a.ready.store(false);
+    a.mappedIn.store(0);
     a.begin.store(0);
     a.end.store(0);
 #if defined(__linux__)
@@ -102,16 +104,23 @@ void MapIn(size_t bytes) {
     if (m != MAP_FAILED) base = static_cast<uint8_t*>(m);
 #endif
     if (base) {
+        {
+            std::lock_guard<std::mutex> hold(a.lock);
+            a.base = base, a.bytes = bytes, a.used = 0;
+            a.begin.store((uintptr_t)base);
+            a.end.store((uintptr_t)base + bytes);
+            a.mappedIn.store(0);
+        }
         const size_t page = PageSize();
-        for (size_t at = 0; at < bytes && !a.closed.load(std::memory_order_relaxed); at += page)
+        for (size_t at = 0; at < bytes && !a.closed.load(std::memory_order_relaxed); at += page) {
             *(volatile uint8_t*)(base + at) = 0;
+            if ((at / page) % 16 == 15) a.mappedIn.store(at + page, std::memory_order_release);
+        }
+        a.mappedIn.store(bytes, std::memory_order_release);
     }
     std::lock_guard<std::mutex> hold(a.lock);
     a.opening = false;
     if (!base) return;
-    a.base = base, a.bytes = bytes, a.used = 0;
-    a.begin.store((uintptr_t)base);
-    a.end.store((uintptr_t)base + bytes);
     if (!a.closed.load()) a.ready.store(true, std::memory_order_release);
     UnmapIfDone(a);
 }
@@ -134,13 +143,17 @@ bool installed = false;
 std::atomic<bool> startOver{false};   // the first frame was presented: no block for its pictures from now on
 std::atomic<bool> openedForPictures{false};
 
-// A block from the arena for bytes, or null (not ready, closed, used up).
+// A block from the arena for bytes, or null (its pages not all mapped in yet,
+// closed, used up). Not only once the whole block is mapped in: the main
+// thread asks for the background's surface first, often before the thread
+// has done the smaller pictures' pages after it (hit in 10 starts of 15
+// instead of 5).
 void* FromArena(size_t bytes) {
     Arena& a = A();
-    if (bytes < SdlStartMemory::kLarge || !a.ready.load(std::memory_order_acquire)) return nullptr;
+    if (bytes < SdlStartMemory::kLarge || a.mappedIn.load(std::memory_order_acquire) == 0) return nullptr;
     size_t need = RoundUp(kHeader + bytes, kHeader);
     std::lock_guard<std::mutex> hold(a.lock);
-    if (!a.base || a.closed.load() || need < bytes || a.bytes - a.used < need) return nullptr;
+    if (!a.base || a.closed.load() || need < bytes || a.mappedIn.load(std::memory_order_acquire) < a.used + need) return nullptr;
     uint8_t* block = a.base + a.used;
     a.used += need;
     ++a.live;

@@ -8,8 +8,9 @@
 // the main thread between the window's opening and the first present. The
 // pictures' decoders have finished well before. Here one block, sized for the
 // first scene's pictures, is mapped in by a thread that writes a byte to each
-// of its pages, while the main thread builds the scene; the surfaces made
-// once it is ready come from it, already mapped in and still zero.
+// of its pages, while the main thread builds the scene; a surface comes from
+// it once the thread has mapped in the pages it would take (the background,
+// asked for first, does not wait for the rest), already mapped in and still zero.
 //
 // Every other allocation goes where SDL's own would (the C library's), and so
 // does every one while the block is not ready yet or is used up: nothing
@@ -28,7 +29,7 @@
 //   SdlStartMemory::Close()            no block is handed out from now on; the pages not
 //                                      handed out are given back
 //   SdlStartMemory::Malloc/Calloc/Realloc/Free   the functions SDL is given
-//   SdlStartMemory::Ready()            the block is mapped in and handing out
+//   SdlStartMemory::Ready()            the block is wholly mapped in and handing out
 //   SdlStartMemory::Owns(p)            p is a block handed out by it
 //   SdlStartMemory::Mapped()           the block exists or is being made (not unmapped yet)
 //   SdlStartMemory::BlocksInUse()      blocks it handed out and not freed yet

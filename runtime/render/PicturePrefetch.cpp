@@ -132,6 +132,7 @@ void ListAndDecode(std::string sceneFile) {
     } catch (...) {
         error = std::current_exception();
     }
+    Backend::PicturesAhead(files);   // before the queue: a picture queued is begun before the lock is let go
     std::unique_lock<std::mutex> hold(S().lock);
     S().scene = std::move(scene);
     S().sceneError = error;
@@ -147,9 +148,6 @@ void ListAndDecode(std::string sceneFile) {
             std::unique_lock<std::mutex> helperHold(S().lock);
             DecodeQueued(helperHold);
         });
-    hold.unlock();
-    Backend::PicturesAhead(files);
-    hold.lock();
     DecodeQueued(hold);
 }
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-ttf-dev libfreetype-dev libharfbuzz-dev libsdl2-mixer-dev libsdl2-image-dev
   libbox2d-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libstb-dev zlib1g-dev libdeflate-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
   xvfb xauth xdotool clang libclang-rt-14-dev python3

@@ -224,7 +224,9 @@ TEST_F(Program, AReplayNeverWritesOverPreferencesAndRefusesWhatIsNotARecording) 
 
 // SDL_ttf and SDL_mixer are opened while the game runs, not linked: an install
 // where they cannot be opened (here broken copies found first) still plays,
-// without text or without sound, and says why once.
+// without text or without sound, and says why once. A headless run needs
+// SDL_ttf only to draw text (it measures without it), so it says so at its
+// screenshot.
 TEST_F(Program, WithoutItsFontOrSoundLibraryTheGameStillPlaysAndSaysWhy) {
     WriteFile(dir / "lib" / "libSDL2_ttf-2.0.so.0", "");
     WriteFile(dir / "lib" / "libSDL2_mixer-2.0.so.0", "");
@@ -238,10 +240,11 @@ TEST_F(Program, WithoutItsFontOrSoundLibraryTheGameStillPlaysAndSaysWhy) {
     };
 
     ProgramRun headless = Start("--headless --scene Game --frames 3 --prefs " + Q(dir / "h.sqlite") + " --dump " +
-                                Q(dir / "h.json"), "env" + broken);
+                                Q(dir / "h.json") + " --screenshot " + Q(dir / "h.png"), "env" + broken);
     ASSERT_EQ(headless.status, 0) << headless.output;
     EXPECT_EQ(count(headless.output, "fonts: SDL_ttf could not be loaded: "), 1u) << headless.output;
     EXPECT_EQ(nlohmann::json::parse(ReadFile(dir / "h.json"))["frame"], 3);
+    EXPECT_TRUE(fs::exists(dir / "h.png"));
 
     std::string game = "--scene Game --input " + Q(dir / "quit.txt") + " --prefs ";
     ProgramRun silent = Start(game + Q(dir / "s.sqlite"), window + broken);
@@ -256,15 +259,16 @@ TEST_F(Program, WithoutItsFontOrSoundLibraryTheGameStillPlaysAndSaysWhy) {
 }
 
 // SDL itself is opened at its first call too. A headless run calls it only
-// to draw (and its fonts, which then do not open); a screenshot cannot be
-// drawn without it, so the run stops there, as the loader would have at launch.
-TEST_F(Program, WithoutSdlAHeadlessRunPlaysWithoutTextAndAScreenshotStopsItSayingWhy) {
+// to draw (its texts are measured without SDL_ttf, which needs SDL); a
+// screenshot cannot be drawn without it, so the run stops there, as the
+// loader would have at launch.
+TEST_F(Program, WithoutSdlAHeadlessRunStillPlaysAndAScreenshotStopsItSayingWhy) {
     WriteFile(dir / "lib" / "libSDL2-2.0.so.0", "");
     std::string broken = "env LD_LIBRARY_PATH=" + Q(dir / "lib");
     std::string run = "--headless --scene Game --frames 1 --prefs ";
     ProgramRun plain = Start(run + Q(dir / "p.sqlite"), broken);
     EXPECT_EQ(plain.status, 0) << plain.output;
-    EXPECT_NE(plain.output.find("fonts: SDL_ttf could not be loaded: "), std::string::npos) << plain.output;
+    EXPECT_EQ(plain.output.find("could not be loaded"), std::string::npos) << plain.output;
     ProgramRun shot = Start(run + Q(dir / "s.sqlite") + " --screenshot " + Q(dir / "s.png"), broken);
     EXPECT_EQ(shot.status, 127) << shot.output;
     EXPECT_NE(shot.output.find("blockpuzzle: SDL2 could not be loaded: "), std::string::npos) << shot.output;

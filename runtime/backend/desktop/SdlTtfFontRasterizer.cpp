@@ -2,16 +2,13 @@
 
 #include <SDL2/SDL.h>
 
+#include "runtime/backend/desktop/FreeTypeFont.h"
 #include "runtime/backend/desktop/TtfLibrary.h"
 #include "runtime/core/Log.h"
 
 SdlTtfFontRasterizer::SdlTtfFontRasterizer() {
-    if (TtfLibrary::OpenedAhead()) return;   // started at the first font, on its thread
-    loading = std::async(std::launch::async, [] {
-        Loading done = Start();
-        if (TtfLibrary::Get(nullptr)) SDL_TLSCleanup();   // frees this thread's error text (SDL is there)
-        return done;
-    });
+    if (TtfLibrary::OpenedAhead()) return;   // a window: SDL_ttf measures and draws
+    measuring = std::async(std::launch::async, [] { return FreeTypeFont::LoadLibraries(); });
 }
 
 SdlTtfFontRasterizer::Loading SdlTtfFontRasterizer::Start() {
@@ -26,43 +23,74 @@ SdlTtfFontRasterizer::Loading SdlTtfFontRasterizer::Start() {
 }
 
 SdlTtfFontRasterizer::~SdlTtfFontRasterizer() {
-    for (Font font : loaded) ttf->CloseFont(static_cast<TTF_Font*>(font));
+    for (auto& font : loaded)
+        if (font->drawn) ttf->CloseFont(font->drawn);
 }
 
 const TtfLibrary* SdlTtfFontRasterizer::Ttf() {
     if (!started) {
         started = true;
-        Loading done = loading.valid() ? loading.get() : Start();
+        Loading done = Start();
         ttf = done.ttf;
         if (!ttf) Debug::LogError("fonts: " + done.error);
     }
     return ttf;
 }
 
-FontRasterizer::Font SdlTtfFontRasterizer::Load(const std::string& path, int pixelSize) {
+bool SdlTtfFontRasterizer::Measures() {
+    if (measuring.valid()) measures = measuring.get();
+    return measures;
+}
+
+TTF_Font* SdlTtfFontRasterizer::OpenWithTtf(const std::string& path, int pixelSize) {
     if (!Ttf()) return nullptr;
     TTF_Font* font = ttf->OpenFont(path.c_str(), pixelSize);
-    if (!font) {
-        Debug::LogError("font \"" + path + "\": " + TTF_GetError());
-        return nullptr;
-    }
-    loaded.push_back(font);
+    if (!font) Debug::LogError("font \"" + path + "\": " + TTF_GetError());
     return font;
 }
 
-int SdlTtfFontRasterizer::LineHeight(Font font) { return font ? ttf->FontLineSkip(static_cast<TTF_Font*>(font)) : 0; }
+FontRasterizer::Font SdlTtfFontRasterizer::Load(const std::string& path, int pixelSize) {
+    auto font = std::make_unique<Opened>();
+    font->path = path, font->pixelSize = pixelSize;
+    if (Measures()) font->measured = FreeTypeFont::Open(path, pixelSize);
+    if (!font->measured) {
+        font->drawTried = true;
+        font->drawn = OpenWithTtf(path, pixelSize);
+        if (!font->drawn) return nullptr;
+    }
+    loaded.push_back(std::move(font));
+    return loaded.back().get();
+}
+
+TTF_Font* SdlTtfFontRasterizer::Drawn(Opened& font) {
+    if (!font.drawTried) {
+        font.drawTried = true;
+        font.drawn = OpenWithTtf(font.path, font.pixelSize);
+    }
+    return font.drawn;
+}
+
+int SdlTtfFontRasterizer::LineHeight(Font font) {
+    if (!font) return 0;
+    auto& opened = *static_cast<Opened*>(font);
+    return opened.measured ? opened.measured->LineSkip() : ttf->FontLineSkip(opened.drawn);
+}
 
 int SdlTtfFontRasterizer::TextWidth(Font font, const std::string& utf8) {
-    int w = 0, h = 0;
     if (!font || utf8.empty()) return 0;
-    ttf->SizeUTF8(static_cast<TTF_Font*>(font), utf8.c_str(), &w, &h);
+    auto& opened = *static_cast<Opened*>(font);
+    if (opened.measured) return opened.measured->Width(utf8);
+    int w = 0, h = 0;
+    ttf->SizeUTF8(opened.drawn, utf8.c_str(), &w, &h);
     return w;
 }
 
 std::vector<uint8_t> SdlTtfFontRasterizer::RenderLine(Font font, const std::string& utf8, int& width, int& height) {
     width = height = 0;
     if (!font || utf8.empty()) return {};
-    SDL_Surface* s = ttf->RenderUTF8_Blended(static_cast<TTF_Font*>(font), utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    TTF_Font* drawn = Drawn(*static_cast<Opened*>(font));
+    if (!drawn) return {};
+    SDL_Surface* s = ttf->RenderUTF8_Blended(drawn, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return {};
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);

@@ -1,19 +1,25 @@
 #pragma once
 // SdlTtfFontRasterizer: the desktop's FontRasterizer, on SDL2_ttf (blended
 // glyphs, their alpha as coverage). Frees every font it opened when it goes.
-// SDL_ttf and its libraries are loaded on a thread of its own from the moment
-// it is made (TtfLibrary), so the start goes on meanwhile; the first font
-// waits for them. A window has opened them already (TtfLibrary::OpenAhead):
-// then no thread is started and the first font starts SDL_ttf. Without the
-// library no font opens (logged once) and text is not drawn, as with a font
-// file that cannot be read.
+// A window has opened SDL_ttf already (TtfLibrary::OpenAhead): the first font
+// starts it and every font is measured and drawn with it. A headless run draws
+// only for a screenshot, so it measures with FreeType and HarfBuzz themselves
+// (FreeTypeFont, to the pixel SDL_ttf's sizes), loaded on a thread of its own
+// from the moment this is made while the start goes on (the first font waits
+// for them), and SDL_ttf, with SDL2 and its sixty-odd libraries, only at the
+// first text drawn. A font they cannot read is asked of SDL_ttf, whose answer
+// (and reason) holds. Without SDL_ttf no font opens where it would measure,
+// and no text is drawn (logged once), as with a font file that cannot be read.
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/ui/FontRasterizer.h"
 
 struct TtfLibrary;
+class FreeTypeFont;
+struct _TTF_Font;
 
 class SdlTtfFontRasterizer final : public FontRasterizer {
 public:
@@ -32,11 +38,24 @@ private:
         const TtfLibrary* ttf = nullptr;
         std::string error;
     };
+    // One font and size: measured by `measured` when there is one, else by
+    // `drawn`, which a headless run opens at its first drawing.
+    struct Opened {
+        std::string path;
+        int pixelSize = 0;
+        std::unique_ptr<FreeTypeFont> measured;
+        _TTF_Font* drawn = nullptr;
+        bool drawTried = false;
+    };
     static Loading Start();   // the library's table, SDL_ttf started
-    const TtfLibrary* Ttf();   // waits for the loading thread; null once it failed
+    const TtfLibrary* Ttf();   // loads SDL_ttf at the first call; null once it failed
+    bool Measures();   // waits for FreeType and HarfBuzz in a headless run; false without them
+    _TTF_Font* OpenWithTtf(const std::string& path, int pixelSize);   // logged when it fails
+    _TTF_Font* Drawn(Opened& font);
 
-    std::future<Loading> loading;   // none when the library was opened ahead
+    std::future<bool> measuring;   // a headless run's FreeType and HarfBuzz
+    bool measures = false;
     bool started = false;
     const TtfLibrary* ttf = nullptr;
-    std::vector<Font> loaded;
+    std::vector<std::unique_ptr<Opened>> loaded;
 };

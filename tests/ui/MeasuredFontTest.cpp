@@ -139,8 +139,8 @@ TEST(MeasuredFont, RandomTextsInEveryFaceMeasureAsSdlTtfMeasuresThemWhileTheyAre
 }
 
 // The rasterizer of a headless run (no window opened SDL_ttf ahead): texts are
-// measured without SDL_ttf, and a font it cannot read is SDL_ttf's to refuse,
-// with SDL_ttf's reason.
+// measured without SDL_ttf, drawn with it, and a font it cannot read is
+// SDL_ttf's to refuse, with SDL_ttf's reason.
 TEST(MeasuredFont, AHeadlessRunMeasuresWithoutSdlTtfAndAFontItCannotReadIsRefusedWithSdlTtfsReason) {
     Debug::SetQuiet(true);
     Debug::ClearRecent();
@@ -150,8 +150,11 @@ TEST(MeasuredFont, AHeadlessRunMeasuresWithoutSdlTtfAndAFontItCannotReadIsRefuse
     FontRasterizer::Font font = fonts.Open(Text::kDefaultFontPath, 40);
     ASSERT_NE(font, nullptr);
     BothFonts both(Text::kDefaultFontPath, 40);
-    EXPECT_EQ(fonts.TextWidth(font, "BEST 1234"), both.TtfWidth("BEST 1234"));
     EXPECT_EQ(fonts.LineHeight(font), both.ttf->FontLineSkip(both.drawn));
+    std::mt19937 random(4);
+    std::vector<std::string> texts = ShippedTexts();
+    for (int i = 0; i < 1000; ++i) texts.push_back(RandomText(random));
+    for (const std::string& text : texts) ASSERT_EQ(fonts.TextWidth(font, text), both.TtfWidth(text)) << text;
     int w = 0, h = 0;
     std::vector<uint8_t> drawn = fonts.RenderLine(font, "BEST 1234", w, h);   // SDL_ttf, loaded now
     EXPECT_EQ(drawn.size(), (size_t)w * h);

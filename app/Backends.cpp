@@ -48,10 +48,10 @@ bool Backends::Install(bool headless, const std::string& dataDir, const HouseAds
     // once the UI has seen them, so their own close buttons still work.
     if (headless) Platform::InstallScripted();
     else Platform::InstallDesktop(dataDir, houseAds);
-    // Headless, the font rasterizer loads its library (and SDL with it) on a
-    // thread from the moment it is made, while the preferences and the scene
-    // load. Made last: a thread started meanwhile (the platform's) waits for
-    // that loading. A window has opened the library already.
+    // Headless, the font rasterizer loads FreeType and HarfBuzz, which measure
+    // its texts, on a thread from the moment it is made, while the preferences
+    // and the scene load. Made last: a thread started meanwhile (the
+    // platform's) waits for that loading. A window has opened SDL_ttf already.
     FontRasterizer::Get();
     return true;
 }

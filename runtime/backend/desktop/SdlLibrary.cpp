@@ -2,10 +2,10 @@
 // Debian's SDL2 links its video and sound systems directly (X11, Wayland,
 // PulseAudio, ALSA, D-Bus, systemd, libsndfile and its codecs: some fifty
 // libraries), milliseconds of every start. A headless run needs SDL only for
-// a screenshot and for its fonts, and SDL_ttf brings SDL along on the fonts'
-// thread (SdlTtfFontRasterizer), so that start never waits for it; a window
-// opens it with SDL_ttf just before its first call (SdlWindow::Open), as the
-// loader would have before main.
+// a screenshot (its texts are measured without SDL_ttf, SdlTtfFontRasterizer),
+// so a start that takes none never loads it; a window opens it with SDL_ttf
+// just before its first call (SdlWindow::Open), as the loader would have
+// before main.
 //
 // The backend calls SDL's functions by their own names: this file defines each
 // one it uses, forwarding to the library's. A function missing from the list

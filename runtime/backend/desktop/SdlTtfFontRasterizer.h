@@ -8,8 +8,9 @@
 // from the moment this is made while the start goes on (the first font waits
 // for them), and SDL_ttf, with SDL2 and its sixty-odd libraries, only at the
 // first text drawn. A font they cannot read is asked of SDL_ttf, whose answer
-// (and reason) holds. Without SDL_ttf no font opens where it would measure,
-// and no text is drawn (logged once), as with a font file that cannot be read.
+// (and reason) holds; without them every font is SDL_ttf's. Without SDL_ttf
+// no text is drawn (logged once, when the first would be), and a font it was
+// to measure does not open, as a font file that cannot be read.
 #include <future>
 #include <memory>
 #include <string>

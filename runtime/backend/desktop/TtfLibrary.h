@@ -1,8 +1,8 @@
 #pragma once
 // TtfLibrary: the functions of SDL_ttf the fonts use, from the library opened
 // while the program runs rather than linked. A window opens it before its
-// display's setup (OpenAhead); elsewhere SdlTtfFontRasterizer loads it on a
-// thread of its own while the start goes on.
+// display's setup (OpenAhead); headless, SdlTtfFontRasterizer loads it at the
+// first text it draws (it measures without it).
 //   TtfLibrary::Get(&error)    the table; null with the reason when the library or a function is missing
 //   TtfLibrary::OpenAhead()    opens it now, on this thread (a failure is told by Get, when asked)
 //   TtfLibrary::OpenedAhead()  whether that happened, so the fonts need no thread to load it

@@ -153,4 +153,9 @@ private:
     };
     CellMasks ReadCellMasks() const;
     CellMasks cellsOfThisHand;
+    // The burst template, looked up once for a clear's eight and more bursts
+    // rather than by its path for each; it reads empty once unloaded.
+    GameObject* BurstTemplate();
+    Ref<GameObject> burstTemplate;
+    std::string burstTemplatePath;
 };

@@ -56,8 +56,8 @@ void SetSpriteIfAny(GameObject* go, Sprite* sprite) {
     if (SpriteRenderer* sr = RendererOf(go)) sr->sprite = sprite;
 }
 
-// Lowers the alpha of the sprite by `step` each frame and destroys the
-// object once the effect time passes `lifetime`.
+// Lowers the alpha of the sprite by `step` each frame and ends the object
+// once the effect time passes `lifetime`.
 Routine Fade(Ref<GameObject> target, float step, float lifetime, float animTime) {
     float t = 0;
     while (target) {
@@ -66,12 +66,22 @@ Routine Fade(Ref<GameObject> target, float step, float lifetime, float animTime)
         if (!target) co_return;
         t += Time::deltaTime() / animTime;
         if (t > lifetime) {
-            Destroy(target.get());
+            // The next clear's popup (or praise) takes this one back, as the
+            // bursts are taken back: a sprite, a body and its sprite choices.
+            Recycle(target.get());
             co_return;
         }
     }
 }
 }  // namespace
+
+GameObject* Grid::BurstTemplate() {
+    if (!burstTemplate || burstTemplatePath != burstResource) {
+        burstTemplate = Resources::Load<GameObject>(burstResource);
+        burstTemplatePath = burstResource;
+    }
+    return burstTemplate.get();
+}
 
 Routine Grid::DoBaozha(Ref<GridPiece> currGridPiece) {
     if (!currGridPiece) co_return;
@@ -81,9 +91,9 @@ Routine Grid::DoBaozha(Ref<GridPiece> currGridPiece) {
     // The cell's copy is shown for this one frame; the next clear of the
     // same cell takes it back (see Recycle).
     Recycle(currGridPiece->gameObject());
-    GameObject* burstTemplate = Resources::Load<GameObject>(burstResource);
-    if (!burstTemplate) co_return;
-    Ref<GameObject> burst = Instantiate(burstTemplate, at);
+    GameObject* burstCopied = BurstTemplate();
+    if (!burstCopied) co_return;
+    Ref<GameObject> burst = Instantiate(burstCopied, at);
     SetSpriteIfAny(burst, blockSprite);
 
     // The side comes from one generator, push then lift from the other.

@@ -25,9 +25,18 @@ void ShowLayer(SpriteRenderer* layer, bool value) {
     if (layer && layer->enabled() != value) layer->SetEnabled(value);
 }
 
+// Looked up once, not by its path for every block a drop or a preview
+// shows; it reads empty once the sprites are unloaded. Never destroyed, like
+// the resources it points into.
+Sprite* PieceSprite() {
+    static Ref<Sprite>& loaded = *new Ref<Sprite>();
+    if (!loaded) loaded = Resources::Load<Sprite>(kPieceSprite);
+    return loaded.get();
+}
+
 void GivePieceSprite(SpriteRenderer* layer) {
     if (!layer) return;
-    if (Sprite* sprite = Resources::Load<Sprite>(kPieceSprite)) layer->sprite = sprite;
+    if (Sprite* sprite = PieceSprite()) layer->sprite = sprite;
 }
 }  // namespace
 

@@ -86,11 +86,12 @@ void GameStateSerializer::SaveCurrentState(Grid* grid, TetrimoSpawner* spawner, 
 std::string GameStateSerializer::SerializeGridState(Grid* grid) {
     std::string text;
     const auto& cells = grid->gridPieces;
+    text.reserve(cells.size() * 16);   // "1,Horizontal x3;" is about the longest entry
     for (size_t i = 0; i < cells.size(); ++i) {
         GridPiece* cell = cells[i].get();
-        if (cell && cell->isFilled) text += "1," + cell->tetrimoPieceThatFillsMeName;
-        else text += "0,null";
-        if (i + 1 < cells.size()) text += ";";
+        if (cell && cell->isFilled) text.append("1,").append(cell->tetrimoPieceThatFillsMeName);
+        else text.append("0,null");
+        if (i + 1 < cells.size()) text.push_back(';');
     }
     return text;
 }

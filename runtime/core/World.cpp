@@ -328,12 +328,14 @@ void RecycleNow(GameObject* go) {
         return;
     }
     const std::shared_ptr<Object::Lifeline> life = go->GetLifeline();
-    std::vector<GameObject*> tree;
-    std::vector<Component*> comps;
+    ScratchList<GameObject*> objects, objectsAfter;
+    ScratchList<Component*> components;
+    auto& tree = objects.list;
+    auto& comps = components.list;
     MarkEnding(go, tree, comps);
     EndLives(comps);
     if (!life->target) return;
-    std::vector<GameObject*> after;
+    auto& after = objectsAfter.list;
     Subtree(go, after);
     if (!Recyclable(go) || after != tree) {   // a callback changed the tree: it goes as a destroyed one
         after.clear();
@@ -495,8 +497,11 @@ bool SameMakeUp(GameObject* original, const std::vector<std::unique_ptr<GameObje
     auto& from = A::Components(original);
     auto& to = A::Components(copy);
     if (from.size() != to.size()) return false;
-    for (size_t i = 0; i < from.size(); ++i)
-        if (std::strcmp(from[i]->TypeName(), to[i]->TypeName()) != 0) return false;
+    for (size_t i = 0; i < from.size(); ++i) {
+        const char* a = from[i]->TypeName();
+        const char* b = to[i]->TypeName();
+        if (a != b && std::strcmp(a, b) != 0) return false;   // one class, one name: mostly the same text
+    }
     auto& fromChildren = original->transform()->Children();
     auto& toChildren = copy->transform()->Children();
     if (fromChildren.size() != toChildren.size()) return false;

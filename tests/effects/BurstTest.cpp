@@ -4,11 +4,9 @@
 #include <cmath>
 
 #include "EffectsScene.h"
-#include "runtime/core/Fields.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Resources.h"
-#include "runtime/core/SceneLoader.h"
 #include "runtime/core/Time.h"
 #include "runtime/core/Transform.h"
 #include "runtime/physics/Rigidbody2D.h"
@@ -23,41 +21,10 @@ float TemplateScale() { return Resources::Load<GameObject>("CandyBaoZha")->trans
 
 size_t BurstsKept() { return World::RecycledCount(Resources::Load<GameObject>("CandyBaoZha")); }
 
-// Every component's settings as a state dump writes them.
-class SettingsText : public FieldContext {
-public:
-    static std::string Of(GameObject* go) {
-        SettingsText ctx;
-        nlohmann::json all = nlohmann::json::array();
-        for (auto& c : go->Components()) {
-            nlohmann::json fields = nlohmann::json::object();
-            Fields f(Fields::Mode::Save, fields, &ctx);
-            c->Describe(f);
-            all.push_back({{"type", c->TypeName()}, {"enabled", c->enabled()}, {"fields", fields}});
-        }
-        return all.dump();
-    }
-    nlohmann::json SaveRef(Object* target) override { return SceneLoader::RefToJson(target); }
-    Object* LoadRef(const nlohmann::json&) override { return nullptr; }
-};
-
-// A burst in one frame as the player sees it and the physics moves it.
-struct BurstFrame {
-    Vector3 position, localScale;
-    float rotation;
-    Vector2 velocity;
-    Sprite* sprite;
-    Color color;
-    int sortingOrder;
-    bool visible, active, drawnAfterOlderSprites;
-    std::string settings;
-    bool operator==(const BurstFrame&) const = default;
-};
-
 // A copy's whole tree as a dump lists it, with each object's place and
 // whether its sprites draw, and after what.
 std::string TreeText(GameObject* go, const SpriteRenderer* older) {
-    std::string text = go->name + (go->activeInHierarchy() ? " on " : " off ") + SettingsText::Of(go);
+    std::string text = go->name + (go->activeInHierarchy() ? " on " : " off ") + EffectSettings(go);
     Transform* t = go->transform();
     for (float v : {t->position().x, t->position().y, t->localScale.x, t->localScale.y, t->localRotation})
         text += " " + std::to_string(v);
@@ -65,14 +32,6 @@ std::string TreeText(GameObject* go, const SpriteRenderer* older) {
         text += std::string(sr->isVisible() ? " shown" : " hidden") + (sr->creationOrder() > older->creationOrder() ? " later" : " earlier");
     for (Transform* child : t->Children()) text += " [" + TreeText(child->gameObject(), older) + "]";
     return text;
-}
-
-BurstFrame FrameOf(GameObject* b, const SpriteRenderer* older) {
-    SpriteRenderer* sr = EffectRenderer(b);
-    Transform* t = b->transform();
-    return {t->position(), t->localScale, t->localRotation, EffectBody(b)->velocity(), sr->sprite.get(), sr->color,
-            sr->sortingOrder, sr->isVisible(), b->activeInHierarchy(), sr->creationOrder() > older->creationOrder(),
-            SettingsText::Of(b)};
 }
 
 TEST_F(Burst, EveryCellOfEveryClearedLineBurstsFromWhereItWas) {
@@ -221,10 +180,10 @@ TEST_F(Burst, AReusedBurstLooksAndFliesExactlyAsANewOne) {
         }
         std::vector<Ref<GameObject>> bursts;
         for (GameObject* b : Bursts()) bursts.push_back(b);
-        std::vector<std::vector<BurstFrame>> seen(bursts.size());
+        std::vector<std::vector<EffectFrame>> seen(bursts.size());
         for (int frame = 0; frame < 60; ++frame) {
             for (size_t i = 0; i < bursts.size(); ++i)
-                if (bursts[i]) seen[i].push_back(FrameOf(bursts[i], olderSprite));
+                if (bursts[i]) seen[i].push_back(EffectFrameOf(bursts[i], olderSprite));
             Frames(1);
         }
         DestroyImmediate(older);
@@ -235,10 +194,10 @@ TEST_F(Burst, AReusedBurstLooksAndFliesExactlyAsANewOne) {
     ASSERT_EQ(keptBefore, 0u);
     ASSERT_EQ(BurstsKept(), 8u);
     ASSERT_EQ(World::RecycledCount(cell(4, 0).gameObject()), 1u) << "the cell's copy is kept too";
-    ASSERT_EQ(World::RecycledCount(), 16u);
+    ASSERT_EQ(World::RecycledCount(), 17u) << "and the score popup";
     auto reused = flights(keptBetween);
-    EXPECT_EQ(keptBetween, 0u) << "all eight bursts and cell copies were taken back";
-    EXPECT_EQ(World::RecycledCount(), 16u);
+    EXPECT_EQ(keptBetween, 0u) << "all eight bursts and cell copies and the popup were taken back";
+    EXPECT_EQ(World::RecycledCount(), 17u);
     ASSERT_EQ(copiesSeen.size(), 16u);
     for (size_t c = 0; c < 8; ++c) EXPECT_EQ(copiesSeen[8 + c], copiesSeen[c]) << "the copy of cell " << c;
     EXPECT_NE(copiesSeen[0].find(" later"), std::string::npos);
@@ -290,7 +249,8 @@ TEST_F(Burst, MoreBurstsThanAreKeptAreMadeNewAndAllFly) {
     Frames(150);   // past the popup and the praise too
     EXPECT_TRUE(Bursts().empty());
     EXPECT_EQ(BurstsKept(), 32u);
-    EXPECT_EQ(World::RecycledCount(), 32u + 7 * 8) << "and a copy of each cell of the seven lines";
+    EXPECT_EQ(World::RecycledCount(), 32u + 7 * 8 + 3)
+        << "and a copy of each cell of the seven lines, two popups (the first two clears' flew together) and a praise";
     EXPECT_EQ(World::ObjectCount(), objectsBefore);
 }
 

@@ -174,7 +174,7 @@ TEST_F(ClearInGame, ASceneChangeWhileBurstsFlyLeavesNoBurstBehind) {
     Frames(10);
     ASSERT_EQ(EffectObjects("CandyBaoZha").size(), 8u);
     ASSERT_EQ(World::RecycledCount(burst), 8u);
-    ASSERT_EQ(World::RecycledCount(), 8u + 24) << "kept bursts and cell copies";
+    ASSERT_EQ(World::RecycledCount(), 8u + 24 + 1) << "kept bursts, cell copies and the first clears' popup";
 
     SceneManager::LoadScene("Game");
     Frames(2);

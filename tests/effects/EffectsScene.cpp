@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "runtime/core/Fields.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Resources.h"
+#include "runtime/core/SceneLoader.h"
 #include "runtime/core/Transform.h"
 #include "runtime/core/World.h"
 #include "runtime/physics/Physics2D.h"
@@ -14,6 +16,32 @@
 namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr float kAnimTime = 1.1f;   // the board's setting in the game scene
+
+class DumpRefs : public FieldContext {
+public:
+    nlohmann::json SaveRef(Object* target) override { return SceneLoader::RefToJson(target); }
+    Object* LoadRef(const nlohmann::json&) override { return nullptr; }
+};
+}  // namespace
+
+std::string EffectSettings(GameObject* go) {
+    DumpRefs ctx;
+    nlohmann::json all = nlohmann::json::array();
+    for (auto& c : go->Components()) {
+        nlohmann::json fields = nlohmann::json::object();
+        Fields f(Fields::Mode::Save, fields, &ctx);
+        c->Describe(f);
+        all.push_back({{"type", c->TypeName()}, {"enabled", c->enabled()}, {"fields", fields}});
+    }
+    return all.dump();
+}
+
+EffectFrame EffectFrameOf(GameObject* go, const SpriteRenderer* older) {
+    SpriteRenderer* sr = EffectRenderer(go);
+    Transform* t = go->transform();
+    return {t->position(), t->localScale, t->localRotation, EffectBody(go)->velocity(), sr->sprite.get(), sr->color,
+            sr->sortingOrder, sr->isVisible(), go->activeInHierarchy(), sr->creationOrder() > older->creationOrder(),
+            EffectSettings(go)};
 }
 
 std::vector<GameObject*> EffectObjects(const std::string& resourceName) {

@@ -9,10 +9,14 @@
 //   Asset(path)                       a sprite by resource path, e.g. "Sprites/score_10"
 //   EffectFrames(limit)               frames an effect routine runs, its first frame
 //                                     included, before its effect time passes `limit`
+//   EffectSettings(go)                every component's settings as a state dump writes them
+//   EffectFrameOf(go, older)          the effect object in one frame as the player sees it and
+//                                     the physics moves it; whether it draws after `older`
 #include <string>
 #include <vector>
 
 #include "../board/BoardScene.h"
+#include "runtime/core/Math.h"
 
 class GameObject;
 class Rigidbody2D;
@@ -26,6 +30,20 @@ Rigidbody2D* EffectBody(GameObject* go);
 Sprite* EffectSprite(GameObject* go);
 Sprite* SpriteAsset(const std::string& path);
 int EffectFrames(float limit);
+std::string EffectSettings(GameObject* go);
+
+struct EffectFrame {
+    Vector3 position, localScale;
+    float rotation;
+    Vector2 velocity;
+    Sprite* sprite;
+    Color color;
+    int sortingOrder;
+    bool visible, active, drawnAfterOlderSprites;
+    std::string settings;
+    bool operator==(const EffectFrame&) const = default;
+};
+EffectFrame EffectFrameOf(GameObject* go, const SpriteRenderer* older);
 
 class EffectsScene : public BoardScene {
 protected:

@@ -4,6 +4,7 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Resources.h"
 #include "runtime/core/Transform.h"
+#include "runtime/core/World.h"
 #include "runtime/physics/Rigidbody2D.h"
 #include "runtime/prefs/PlayerPrefs.h"
 #include "runtime/render/SpriteRenderer.h"
@@ -142,6 +143,54 @@ TEST_F(ScorePopup, PraiseWaitsHiddenAtTheOriginForOneSecondThenRisesAndFades) {
     EXPECT_LE(sr->color.a, 0) << "fully transparent well before its end";
     Frames(1);
     EXPECT_FALSE(praise);
+}
+
+// Two clears of two lines one after the other: the second one's popup and
+// praise are the first one's, taken back once they faded, and nothing about
+// them differs in any frame of their lives (sprite, fade, where they rise,
+// their bodies, their settings, that they draw over what came before).
+TEST_F(ScorePopup, AReusedPopupAndPraiseLookAndRiseExactlyAsNewOnes) {
+    GameObject* popupTemplate = Resources::Load<GameObject>("df");
+    GameObject* praiseTemplate = Resources::Load<GameObject>("jili");
+    auto lives = [&](size_t& keptBefore) {
+        keptBefore = World::RecycledCount(popupTemplate) + World::RecycledCount(praiseTemplate);
+        GameObject* older = GameObject::Create("older");
+        SpriteRenderer* olderSprite = older->AddComponent<SpriteRenderer>();
+        olderSprite->sortingOrder = EffectRenderer(popupTemplate)->sortingOrder;
+        FillRow(1);
+        FillColumn(6);
+        grid().CleanCompletedRowsAndColumns();
+        Ref<GameObject> popup = Popups().at(0), praise = Praises().at(0);
+        std::vector<EffectFrame> popupSeen, praiseSeen;
+        for (int frame = 0; frame < 160; ++frame) {
+            if (popup) popupSeen.push_back(EffectFrameOf(popup, olderSprite));
+            if (praise) praiseSeen.push_back(EffectFrameOf(praise, olderSprite));
+            Frames(1);
+        }
+        EXPECT_FALSE(popup || praise);
+        DestroyImmediate(older);
+        return std::pair{popupSeen, praiseSeen};
+    };
+    size_t keptBefore = 0, keptBetween = 0;
+    auto fresh = lives(keptBefore);
+    auto reused = lives(keptBetween);
+    EXPECT_EQ(keptBefore, 0u);
+    EXPECT_EQ(keptBetween, 2u) << "the first clear's popup and praise were kept";
+    EXPECT_EQ(World::RecycledCount(popupTemplate) + World::RecycledCount(praiseTemplate), 2u)
+        << "and taken back by the second";
+    ASSERT_EQ(fresh.first.size(), (size_t)EffectFrames(0.5f));
+    ASSERT_EQ(fresh.second.size(), (size_t)(60 + EffectFrames(1.3f) - 1));
+    for (auto [was, is, what] : {std::tuple{&fresh.first, &reused.first, "popup"},
+                                 std::tuple{&fresh.second, &reused.second, "praise"}}) {
+        ASSERT_EQ(is->size(), was->size()) << what << " lived as long";
+        for (size_t f = 0; f < was->size(); ++f) {
+            EXPECT_TRUE((*is)[f] == (*was)[f]) << what << ", frame " << f << ": " << (*is)[f].settings << " / "
+                                               << (*was)[f].settings;
+            EXPECT_TRUE((*was)[f].drawnAfterOlderSprites) << what << ", frame " << f;
+        }
+    }
+    EXPECT_EQ(fresh.second.front().active, false);
+    EXPECT_EQ(fresh.second.back().active, true);
 }
 
 TEST_F(ScorePopup, EffectsBelongToTheBoardAndStopWithIt) {

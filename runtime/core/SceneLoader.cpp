@@ -1,9 +1,6 @@
 #include "runtime/core/SceneLoader.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "runtime/core/ComponentRegistry.h"
 #include "runtime/core/Fatal.h"
@@ -11,6 +8,7 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/core/QuickJsonReader.h"
 #include "runtime/core/Resources.h"
+#include "runtime/core/WholeFile.h"
 #include "runtime/core/World.h"
 
 namespace {
@@ -287,31 +285,12 @@ private:
     int open = 0;
 };
 
-// The whole file in one read where its size is known (a regular file),
-// through the stream's buffer otherwise.
-std::string ReadAll(std::ifstream& in, const std::string& file) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) {
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    std::string text(size, '\0');
-    text.resize(size_t(in.rdbuf()->sgetn(text.data(), std::streamsize(size))));
-    if (text.size() == size) {   // a file that grew meanwhile is read to its end
-        std::stringstream rest;
-        rest << in.rdbuf();
-        text += rest.str();
-    }
-    return text;
-}
 }  // namespace
 
 Json SceneLoader::ReadFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneFileError(file + ": cannot open the file");
-    return ParseJson(ReadAll(in, file), file);
+    std::string text;
+    if (!WholeFile::Read(file, text)) throw SceneFileError(file + ": cannot open the file");
+    return ParseJson(text, file);
 }
 
 Json SceneLoader::ParseJson(const std::string& text, const std::string& file) {

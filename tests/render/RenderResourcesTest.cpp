@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "runtime/backend/Backend.h"
@@ -70,6 +71,29 @@ TEST_F(RenderResourcesTest, SpriteWithoutSidecarUsesDefaults) {
     EXPECT_EQ(s->pixelsPerUnit, 100);
     EXPECT_EQ(s->pivot, Vector2(0.5f, 0.5f));
     EXPECT_EQ(s->sizeInUnits(), Vector2(0.5f, 1));
+}
+
+// Only a regular file is a sidecar (a link to one is): a folder or a pipe of
+// that name leaves the defaults, and never holds the load up.
+TEST_F(RenderResourcesTest, ASidecarIsReadOnlyFromARegularFileOrALinkToOne) {
+    const fs::path art = root / "Resources" / "Art";
+    WritePicture("linked", 40, 20);
+    std::ofstream(art / "settings.txt") << R"({"pixelsPerUnit": 20, "pivot": [0, 1]})";
+    fs::create_symlink(art / "settings.txt", art / "linked.json");
+    WritePicture("folder", 40, 20);
+    fs::create_directories(art / "folder.json");
+    WritePicture("pipe", 40, 20);
+    ASSERT_EQ(::mkfifo((art / "pipe.json").c_str(), 0600), 0);
+    Sprite* linked = Resources::Load<Sprite>("Art/linked");
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(linked->pixelsPerUnit, 20);
+    EXPECT_EQ(linked->pivot, Vector2(0, 1));
+    for (const char* name : {"Art/folder", "Art/pipe"}) {
+        Sprite* s = Resources::Load<Sprite>(name);
+        ASSERT_NE(s, nullptr) << name;
+        EXPECT_EQ(s->pixelsPerUnit, 100) << name;
+        EXPECT_EQ(s->pivot, Vector2(0.5f, 0.5f)) << name;
+    }
 }
 
 TEST_F(RenderResourcesTest, MalformedSidecarIsReportedWithItsFile) {

@@ -12,7 +12,9 @@ std::shared_ptr<Object::Lifeline> NewLifeline(Object* target) {
 
 Object::Object() : instanceId(nextInstanceId++), lifeline(NewLifeline(this)) {}
 
+// A lifeline nobody else holds is no Ref's to empty: it is kept.
 void Object::LeaveIdentity() {
+    if (lifeline.use_count() == 1) return;
     lifeline->target = nullptr;
     lifeline = NewLifeline(this);
 }

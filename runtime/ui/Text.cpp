@@ -24,6 +24,9 @@ void Text::Describe(Fields& f) {
 
 std::string Text::ResolvedFontPath() const {
     if (fontPath.empty()) return kDefaultFontPath;
+    // A path from the root is taken as it is, without parsing it: this runs
+    // for every text laid out, every frame.
+    if (fontPath.front() == '/') return fontPath;
     fs::path p(fontPath);
     std::error_code ec;
     if (p.is_relative() && !fs::exists(p, ec)) return (fs::path(Resources::AssetsDir()) / p).string();

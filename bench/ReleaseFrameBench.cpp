@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/Backends.h"
 #include "board/Grid.h"
 #include "board/GridPiece.h"
@@ -47,7 +49,8 @@ void BM_ReleaseFrameOfADropClearingARow(benchmark::State& state) {
     Debug::SetQuiet(true);
     Resources::SetAssetsDir(BLOCKPUZZLE_DEFAULT_ASSETS_DIR);
     const char* chosen = std::getenv("RELEASE_FRAME_PREFS");   // ":memory:" leaves the commit out
-    std::string prefs = chosen ? chosen : "/tmp/blockpuzzle-release-frame-bench.sqlite";
+    // A file of this run's own by default, so two runs side by side never remove each other's.
+    std::string prefs = chosen ? chosen : "/tmp/blockpuzzle-release-frame-bench-" + std::to_string(getpid()) + ".sqlite";
     for (const char* suffix : {"", "-wal", "-shm"}) std::remove((prefs + suffix).c_str());
     PlayerPrefs::Open(prefs);
     PrefsKeys::tutorialCompleted.Set(1);   // a returning player: no tutorial boards
